@@ -1,0 +1,10 @@
+#pragma once
+
+namespace switchback {
+
+class TypeRegistry;
+
+/// Names the types of this folder that content may use.
+void RegisterPresentationTypes(TypeRegistry& types);
+
+}  // namespace switchback

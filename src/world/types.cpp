@@ -1,0 +1,7 @@
+#include "world/types.h"
+
+namespace switchback {
+
+void RegisterWorldTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace switchback
