@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resource.h"
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/math/matrix.h"
+#include "engine/math/vector.h"
+#include "engine/render/gpu_slot.h"
+
+namespace switchback {
+
+/// A run of a mesh's indices that is drawn with one material.
+struct MeshPart {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// The bones that move one vertex. The weights add up to 1.
+struct SkinWeights {
+    std::array<std::uint16_t, 4> bones{};
+    std::array<float, 4> weights{};
+};
+
+/// Offsets that are added to every vertex, in proportion to the shape's weight.
+struct BlendShape {
+    std::string name;
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;  ///< May be empty.
+};
+
+/// Triangles in the engine's left-handed space; a triangle's front is the side from which it runs clockwise.
+/// Every per-vertex list is either empty or as long as `positions`.
+struct MeshData {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;  ///< Empty means up.
+    std::vector<Vector2> uvs;      ///< (0, 0) is a texture's bottom left.
+    std::vector<Color> colors;     ///< Empty means white.
+    std::vector<std::uint32_t> indices;
+    std::vector<MeshPart> parts;  ///< Empty means one part made of all indices.
+
+    std::vector<SkinWeights> skin;
+    std::vector<Matrix4> bindPoses;  ///< For each bone, from the mesh's space to the bone's.
+    std::vector<BlendShape> blendShapes;
+
+    /// Empties every list and keeps its memory.
+    void Clear();
+
+    /// Adds four vertices, given clockwise, and their two triangles.
+    void AddQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& cornerUvs, const Color& color);
+
+    /// Gives each vertex the area-weighted mean normal of the triangles that share it.
+    void ComputeNormals();
+
+    /// Throws when a list has the wrong length or an index points outside its list.
+    void Validate() const;
+
+    std::size_t PartCount() const { return parts.empty() ? 1 : parts.size(); }
+    MeshPart Part(std::size_t index) const;
+};
+
+/// Geometry that renderers and colliders share.
+class Mesh : public Resource {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) : _data(std::move(data)) {}
+
+    /// A mesh of a model file, or one of "primitive:cube", "primitive:sphere", "primitive:cylinder" (each one unit
+    /// across), "primitive:quad" (one unit, facing -z) and "primitive:plane" (one unit, facing up, 16 x 16 cells).
+    static std::shared_ptr<Mesh> Load(const std::string& path);
+
+    const MeshData& Data() const { return _data; }
+
+    /// Marks the mesh as changed, so ask again for every change rather than keeping the reference.
+    MeshData& Edit();
+
+    /// Grows with every Edit().
+    std::uint32_t Version() const { return _version; }
+
+    /// The box around the positions.
+    const Bounds& LocalBounds() const;
+
+    GpuSlot& Gpu() const { return _gpu; }
+
+private:
+    MeshData _data;
+    std::uint32_t _version = 0;
+    mutable std::optional<Bounds> _bounds;
+    mutable GpuSlot _gpu;
+};
+
+}  // namespace switchback

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resource.h"
+#include "engine/math/color.h"
+#include "engine/render/gpu_slot.h"
+
+namespace switchback {
+
+enum class PixelFormat {
+    Rgba,      ///< Four bytes a pixel; the colour is not multiplied by the alpha.
+    Coverage,  ///< One byte a pixel, which shaders see as the alpha of white. Meant for glyphs.
+};
+
+struct Sampling {
+    bool repeats = false;
+    bool mipmaps = false;
+};
+
+/// A picture that shaders can read. Rows run from the bottom up, and so does the v coordinate.
+class Texture : public Resource {
+public:
+    /// A texture of transparent pixels.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba, Sampling sampling = {});
+
+    /// A PNG or SVG file, repeating.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    /// One pixel of that colour.
+    static std::shared_ptr<Texture> Solid(const Color& color);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    PixelFormat Format() const { return _format; }
+    const Sampling& GetSampling() const { return _sampling; }
+
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    Color Pixel(int x, int y) const;
+
+    /// Replaces a rectangle with tightly packed rows, the lowest first. Throws when it does not fit.
+    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+    /// Grows with every Write().
+    std::uint32_t Version() const { return _version; }
+
+    GpuSlot& Gpu() const { return _gpu; }
+
+protected:
+    struct WithoutPixels {};
+    Texture(int width, int height, WithoutPixels);
+
+private:
+    int _width;
+    int _height;
+    PixelFormat _format = PixelFormat::Rgba;
+    Sampling _sampling;
+    std::vector<std::uint8_t> _pixels;
+    std::uint32_t _version = 0;
+    mutable GpuSlot _gpu;
+};
+
+}  // namespace switchback
