@@ -1,0 +1,50 @@
+#include "engine/math/bounds.h"
+
+#include <algorithm>
+
+#include "engine/math/matrix.h"
+
+namespace switchback {
+
+bool Bounds::Contains(Vector3 point) const { return Intersects({point, Vectors::Zero}); }
+
+bool Bounds::Intersects(const Bounds& other) const {
+    const Vector3 low = switchback::Max(Min(), other.Min());
+    const Vector3 high = switchback::Min(Max(), other.Max());
+    return low.x <= high.x && low.y <= high.y && low.z <= high.z && IsFinite(other.center);
+}
+
+Vector3 Bounds::ClosestPoint(Vector3 point) const { return switchback::Min(switchback::Max(point, Min()), Max()); }
+
+float Bounds::DistanceSquared(Vector3 point) const { return LengthSquared(point - ClosestPoint(point)); }
+
+std::optional<float> Bounds::Raycast(const Ray& ray) const {
+    const Vector3 toMin = Min() - ray.origin;
+    const Vector3 toMax = Max() - ray.origin;
+    float entry = 0.0f;
+    float exit = Infinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ray.direction[axis] != 0.0f) {
+            const float a = toMin[axis] / ray.direction[axis];
+            const float b = toMax[axis] / ray.direction[axis];
+            entry = std::max(entry, std::min(a, b));
+            exit = std::min(exit, std::max(a, b));
+        } else if (toMin[axis] > 0.0f || toMax[axis] < 0.0f) {
+            return std::nullopt;
+        }
+    }
+    return entry <= exit ? std::optional(entry) : std::nullopt;
+}
+
+void Bounds::Encapsulate(Vector3 point) { Encapsulate({point, Vectors::Zero}); }
+
+void Bounds::Encapsulate(const Bounds& other) {
+    *this = FromMinMax(switchback::Min(Min(), other.Min()), switchback::Max(Max(), other.Max()));
+}
+
+Bounds Bounds::Transformed(const Matrix4& matrix) const {
+    return {MultiplyPoint(matrix, center),
+            Abs(Vector3(matrix[0]) * size.x) + Abs(Vector3(matrix[1]) * size.y) + Abs(Vector3(matrix[2]) * size.z)};
+}
+
+}  // namespace switchback
