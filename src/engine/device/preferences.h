@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace switchback {
+
+class FileSystem;
+
+/// Small values that outlive a run, kept in one JSON file. Every change is written at once. A damaged file is logged
+/// and read as empty; a failed write is logged and tried again with the next change or Save.
+class Preferences {
+public:
+    Preferences(std::shared_ptr<FileSystem> files, std::string path);
+
+    bool HasKey(const std::string& key);
+    /// A key that holds the other kind of value reads as missing.
+    int GetInt(const std::string& key, int fallback = 0);
+    std::string GetString(const std::string& key, const std::string& fallback = "");
+
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes whatever is not on disk yet.
+    void Save();
+
+private:
+    using Value = std::variant<int, std::string>;
+    using ValueMap = std::map<std::string, Value>;
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback);
+    void Set(const std::string& key, Value value);
+    void SaveChange();
+    ValueMap& Values();
+    ValueMap ReadFile() const;
+
+    std::shared_ptr<FileSystem> _files;
+    std::string _path;
+    std::optional<ValueMap> _values;  ///< Read at first use, when there is a log to complain to.
+    bool _hasUnsavedChanges = false;
+};
+
+/// The current device's preferences.
+Preferences& CurrentPreferences();
+
+}  // namespace switchback
