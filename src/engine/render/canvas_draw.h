@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/math/matrix.h"
-#include "engine/math/rect.h"
 #include "engine/render/mesh.h"
 
 namespace switchback {
@@ -15,21 +13,11 @@ class Camera;
 class Material;
 class Texture;
 
-/// How a batch takes part in masking by shape. Pixels start at mask depth 0.
-enum class MaskStep {
-    Draw,  ///< Draws where the pixel's depth is the batch's; at depth 0, everywhere.
-    Push,  ///< Shows nothing; raises pixels of the batch's depth by one wherever its picture is not transparent.
-    Pop,   ///< Shows nothing; undoes the Push of the same triangles and depth.
-};
-
 /// Triangles of a canvas that are drawn in one go.
 struct CanvasBatch {
     MeshPart part;
     std::shared_ptr<Material> material;  ///< None means the plain widget material: texture times vertex colour.
     std::shared_ptr<Texture> texture;    ///< None means the material's own, or else white.
-    std::optional<Rect> clip;            ///< In the x and y of the mesh's own space.
-    MaskStep maskStep = MaskStep::Draw;
-    int maskDepth = 0;
 };
 
 enum class CanvasSpace {
