@@ -1,32 +1,18 @@
 #include "engine/device/user_locale.h"
 
-#include <langinfo.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
-#include <cwctype>
-#include <memory>
-#include <type_traits>
 
 #include "engine/device/utf8.h"
 
 namespace switchback {
 namespace {
 
-using SystemLocale = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
-
-constexpr char32_t CapitalDottedI = 0x130;
-constexpr char32_t SmallDotlessI = 0x131;
-
-SystemLocale OpenLocale(int categories, const char* name) {
-    return {newlocale(categories, name, nullptr), &freelocale};
-}
-
-locale_t UnicodeRules() {
-    static const SystemLocale rules = OpenLocale(LC_CTYPE_MASK, "C.UTF-8");
-    return rules.get();
-}
+constexpr UChar32 CapitalDottedI = 0x130;
+constexpr UChar32 SmallDotlessI = 0x131;
 
 /// "fil_PH.UTF-8" in the environment gives "fil-PH".
 std::string NameFromEnvironment() {
@@ -53,7 +39,7 @@ std::string RecaseEach(std::string_view text, Recase recase) {
     std::string result;
     while (!text.empty()) {
         if (const std::optional<char32_t> character = Utf8::TakeCharacter(text)) {
-            Utf8::Append(result, recase(*character));
+            Utf8::Append(result, static_cast<char32_t>(recase(static_cast<UChar32>(*character))));
         } else {
             result += text.front();
             text.remove_prefix(1);
@@ -64,32 +50,38 @@ std::string RecaseEach(std::string_view text, Recase recase) {
 
 }  // namespace
 
-Locale Locale::FromEnvironment() {
-    Locale locale;
-    locale.name = NameFromEnvironment();
-    const SystemLocale numbers = OpenLocale(LC_NUMERIC_MASK, "");
-    if (numbers && !locale.name.empty()) {
-        locale.decimalSeparator = nl_langinfo_l(RADIXCHAR, numbers.get());
-        locale.groupSeparator = nl_langinfo_l(THOUSEP, numbers.get());
+Locale Locale::Named(const std::string& name) {
+    Locale locale{.name = name};
+    UErrorCode status = U_ZERO_ERROR;
+    // Our number texts are always written in Latin digits.
+    const icu::DecimalFormatSymbols symbols(icu::Locale::forLanguageTag(name + "-u-nu-latn", status), status);
+    if (name.empty() || U_FAILURE(status)) {
+        return locale;
     }
+    const auto symbol = [&](icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
+        std::string text;
+        symbols.getSymbol(which).toUTF8String(text);
+        return text;
+    };
+    locale.decimalSeparator = symbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+    locale.groupSeparator = symbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol);
+    locale.minusSign = symbol(icu::DecimalFormatSymbols::kMinusSignSymbol);
     return locale;
 }
 
+Locale Locale::FromEnvironment() {
+    return Named(NameFromEnvironment());
+}
+
 std::string Locale::ToUpper(std::string_view text) const {
-    return RecaseEach(text, [hasTwoIs = TellsDottedFromDotlessI(name)](char32_t character) -> char32_t {
-        if (hasTwoIs && character == U'i') {
-            return CapitalDottedI;
-        }
-        return UnicodeRules() != nullptr ? towupper_l(character, UnicodeRules()) : std::towupper(character);
+    return RecaseEach(text, [hasTwoIs = TellsDottedFromDotlessI(name)](UChar32 character) {
+        return hasTwoIs && character == 'i' ? CapitalDottedI : u_toupper(character);
     });
 }
 
 std::string Locale::ToLower(std::string_view text) const {
-    return RecaseEach(text, [hasTwoIs = TellsDottedFromDotlessI(name)](char32_t character) -> char32_t {
-        if (hasTwoIs && character == U'I') {
-            return SmallDotlessI;
-        }
-        return UnicodeRules() != nullptr ? towlower_l(character, UnicodeRules()) : std::towlower(character);
+    return RecaseEach(text, [hasTwoIs = TellsDottedFromDotlessI(name)](UChar32 character) {
+        return hasTwoIs && character == 'I' ? SmallDotlessI : u_tolower(character);
     });
 }
 

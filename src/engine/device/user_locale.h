@@ -12,6 +12,8 @@ struct Locale {
     std::string groupSeparator = ",";
     std::string minusSign = "-";
 
+    /// A name that is not known gets the invariant number format.
+    static Locale Named(const std::string& name);
     /// What the environment (LC_ALL, LC_NUMERIC, LANG) asks for.
     static Locale FromEnvironment();
 

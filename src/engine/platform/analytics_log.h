@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// Takes the place of an analytics library: each event becomes one JSON line of analytics.jsonl in the data
+/// directory, with its "time" and "kind". Nothing leaves the machine.
+namespace switchback::AnalyticsLog {
+
+enum class FlowType { Source = 1, Sink = 2 };
+
+enum class PlacementType { Default = 1 };
+
+/// A currency was earned or spent.
+struct ResourceFlow {
+    FlowType type = FlowType::Source;
+    std::string currency;
+    std::int64_t amount = 0;
+    std::int64_t finalAmount = 0;
+    std::string itemType;
+    std::string itemId;
+    std::string reason;
+};
+
+std::string FilePath();
+
+void TutorialStepStarted(int step);
+void TutorialStepCompleted();
+void DesignEvent(const std::string& name, std::optional<float> score = std::nullopt);
+void ResourceFlowEvent(const ResourceFlow& flow);
+void RewardedAdSuggested(const std::string& placement, PlacementType type = PlacementType::Default);
+void AttributionEvent(const std::string& name);
+
+}  // namespace switchback::AnalyticsLog
