@@ -15,6 +15,8 @@ add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest)
 target_precompile_headers(test_support PRIVATE src/engine/precompiled.h <gmock/gmock.h> <gtest/gtest.h>)
+set_source_files_properties(tests/support/engine_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS TEST_CONTENT_FOLDER="${PROJECT_SOURCE_DIR}/tests/content")
 
 add_library(game_test_support INTERFACE)
 target_link_libraries(game_test_support INTERFACE tools)

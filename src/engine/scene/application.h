@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+/// What the game may ask about the program it runs in.
+namespace switchback::Application {
+
+const std::string& Version();
+
+/// The three flags of `EngineOptions`.
+bool IsEditor();
+bool IsPlaying();
+bool IsDebugBuild();
+
+bool IsPaused();
+bool HasFocus();
+
+/// Asks the main loop to stop after this frame. Components hear of it through `OnQuit`.
+void Quit();
+
+}  // namespace switchback::Application
