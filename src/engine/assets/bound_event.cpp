@@ -49,21 +49,24 @@ BoundCalls::Call ReadCall(const FieldReader& reader) {
 
     const JsonValue self{.kind = JsonValue::Kind::Text, .text = "."};
     const FieldReader target = reader.Find("target").value_or(FieldReader(self, reader.Context(), reader.Scope()));
-    call.target = target.ResolveReference(
-        [&](Object& candidate) { return OperationFinder::Find(candidate, call.operation) != nullptr; },
-        fmt::format("operation '{}'", call.operation));
+    call.target =
+        target.ResolveReference([&](Object& candidate) { return FindOperation(candidate, call.operation) != nullptr; },
+                                fmt::format("operation '{}'", call.operation));
     return call;
 }
 
 }  // namespace
 
+OperationVisitor::Operation FindOperation(Object& target, std::string_view name) {
+    return OperationFinder::Find(target, name);
+}
+
 void BoundCalls::Run(const OperationArgument& eventArgument) const {
     for (const Call& call : std::vector(calls)) {
         if (call.target) {
             const bool hasOwnArgument = !std::holds_alternative<std::monostate>(call.argument);
-            Guarded([&] {
-                OperationFinder::Find(*call.target, call.operation)(hasOwnArgument ? call.argument : eventArgument);
-            });
+            Guarded(
+                [&] { FindOperation(*call.target, call.operation)(hasOwnArgument ? call.argument : eventArgument); });
         }
     }
 }

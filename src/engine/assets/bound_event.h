@@ -62,6 +62,9 @@ private:
     }
 };
 
+/// Empty when the target lists no such operation. Call the result only while the target is alive.
+OperationVisitor::Operation FindOperation(Object& target, std::string_view name);
+
 /// The calls that content binds to an event: [{"target": "../Popup", "call": "Show", "with": 2}], or one of them
 /// alone. The target defaults to the object itself. Without "with", a call gets the event's own argument.
 struct BoundCalls {

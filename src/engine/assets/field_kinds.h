@@ -98,6 +98,16 @@ void WriteField(const Quaternion& value, FieldWriter& writer);
 void ReadField(Color& value, const FieldReader& reader);
 void WriteField(const Color& value, FieldWriter& writer);
 
+class Curve;
+class Gradient;
+struct Bounds;
+struct Rect;
+
+void ReadField(Curve& value, const FieldReader& reader);
+void ReadField(Gradient& value, const FieldReader& reader);
+void ReadField(Bounds& value, const FieldReader& reader);
+void ReadField(Rect& value, const FieldReader& reader);
+
 template <class T>
 void ReadField(std::vector<T>& values, const FieldReader& reader) {
     values.clear();

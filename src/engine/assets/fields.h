@@ -25,6 +25,11 @@
 //   Vector2/3/4, Vector2Int, Vector3Int      [x, y, z], or one number for all
 //   Quaternion                               [pitch, yaw, roll] in degrees
 //   Color                                    "#rrggbb", "#rrggbbaa" or [r, g, b, a]
+//   Curve                                    a constant; a list of keys, each [time, value] (joined by straight
+//                                            lines), [time, value, slope] or [time, value, in slope, out slope]; or
+//                                            {"keys": [...], "wrap": "Loop"}
+//   Gradient                                 [[time, colour], ...]
+//   Bounds, Rect                             {"center": [x, y, z], "size": [x, y, z]}, [x, y, width, height]
 //   a record: any type with Fields()         {"key": value}; absent keys keep their values. Its optional
 //                                            OnFieldsRead() runs after reading and after copying.
 //   std::vector, std::array, std::optional, std::map<std::string, T>, std::shared_ptr to a record
