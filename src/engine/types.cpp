@@ -1,7 +1,13 @@
 #include "engine/types.h"
 
+#include "engine/audio/types.h"
+#include "engine/platform/types.h"
+
 namespace switchback {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    RegisterPlatformTypes(types);
+}
 
 }  // namespace switchback

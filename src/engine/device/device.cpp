@@ -45,30 +45,6 @@ Device MakeDeviceWithDataIn(std::string dataDirectory) {
 
 }  // namespace
 
-std::string_view ToString(PlatformType platform) {
-    switch (platform) {
-        case PlatformType::Android:
-            return "Android";
-        case PlatformType::IPhone:
-            return "IPhone";
-        case PlatformType::Desktop:
-            break;
-    }
-    return "Desktop";
-}
-
-std::string_view ToString(Reachability reachability) {
-    switch (reachability) {
-        case Reachability::ReachableViaCarrierDataNetwork:
-            return "ReachableViaCarrierDataNetwork";
-        case Reachability::ReachableViaLocalAreaNetwork:
-            return "ReachableViaLocalAreaNetwork";
-        case Reachability::NotReachable:
-            break;
-    }
-    return "NotReachable";
-}
-
 Device MakeDesktopDevice() {
     Device device = MakeDeviceWithDataIn(Path::Join(UserDataDirectory(), "switchback"));
     std::random_device entropy;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/device/clipboard.h"
 #include "engine/device/file_system.h"
@@ -19,9 +18,6 @@ namespace switchback {
 enum class PlatformType { Android, IPhone, Desktop };
 
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
-
-std::string_view ToString(PlatformType platform);
-std::string_view ToString(Reachability reachability);
 
 /// Everything the game learns from, or does to, the machine it runs on. Replace any member before the engine starts.
 struct Device {

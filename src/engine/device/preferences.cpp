@@ -1,20 +1,13 @@
 #include "engine/device/preferences.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/device/device.h"
+#include "engine/scene/log.h"
 
 namespace switchback {
-namespace {
-
-void LogProblem(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-}
-
-}  // namespace
 
 Preferences::Preferences(std::shared_ptr<FileSystem> files, std::string path)
     : _files(std::move(files)), _path(std::move(path)) {}
@@ -69,7 +62,7 @@ void Preferences::Save() {
         _files->WriteAtomically(_path, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         _hasUnsavedChanges = false;
     } catch (const std::exception& error) {
-        LogProblem(std::string("The preferences were not saved: ") + error.what());
+        LogError(std::string("The preferences were not saved: ") + error.what());
     }
 }
 
@@ -92,7 +85,7 @@ Preferences::ValueMap& Preferences::Values() {
         try {
             *_values = ReadFile();
         } catch (const std::exception& error) {
-            LogProblem("The preferences in '" + _path + "' are damaged and start afresh: " + error.what());
+            LogError("The preferences in '" + _path + "' are damaged and start afresh: " + error.what());
         }
     }
     return *_values;

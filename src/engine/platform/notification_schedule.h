@@ -2,12 +2,13 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/device/date_time.h"
 
 namespace switchback {
+
+class FieldVisitor;
 
 struct NotificationChannel {
     static constexpr int HighImportance = 4;
@@ -19,6 +20,8 @@ struct NotificationChannel {
 };
 
 struct LocalNotification {
+    void Fields(FieldVisitor& field);
+
     int id = 0;
     std::string channelId;
     std::string title;
@@ -34,8 +37,6 @@ enum class NotificationPermission {
     DeniedDontAskAgain,
     NotificationsBlockedForApp,
 };
-
-std::string_view ToString(NotificationPermission permission);
 
 /// Takes the place of the phone's notification centre. The schedule outlives the run, in notifications.json in the
 /// data directory. Nothing pops up: a notification counts as displayed from its fire time until it is cleared.
@@ -72,7 +73,7 @@ private:
     std::vector<NotificationChannel> _channels;
     std::vector<LocalNotification> _notifications;
     NotificationPermission _permissionAnswer = NotificationPermission::Allowed;
-    std::optional<long long> _permissionRequestFrame;
+    std::optional<long> _permissionRequestFrame;
 };
 
 }  // namespace switchback

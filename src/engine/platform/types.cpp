@@ -1,0 +1,12 @@
+#include "engine/platform/types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/platform/network_simulator.h"
+
+namespace switchback {
+
+void RegisterPlatformTypes(TypeRegistry& types) {
+    types.Add<NetworkSimulator>();
+}
+
+}  // namespace switchback
