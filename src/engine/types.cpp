@@ -1,6 +1,7 @@
 #include "engine/types.h"
 
 #include "engine/audio/types.h"
+#include "engine/physics/types.h"
 #include "engine/platform/types.h"
 
 namespace switchback {
@@ -8,6 +9,7 @@ namespace switchback {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterPlatformTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace switchback

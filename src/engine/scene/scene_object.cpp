@@ -101,6 +101,11 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     return {};
 }
 
+bool SceneObject::TakesTriggerStay() const {
+    return std::ranges::any_of(_components,
+                               [](const auto& component) { return component->Takes(ComponentStep::TriggerStay); });
+}
+
 void SceneObject::DeliverTrigger(TriggerContact contact, Collider& other) {
     // By index, since a step may attach or destroy components.
     for (std::size_t i = 0; i < _components.size() && _isActiveInHierarchy;) {

@@ -112,6 +112,8 @@ public:
 
     /// For physics: runs the trigger step of every component, while this object is active.
     void DeliverTrigger(TriggerContact contact, Collider& other);
+    /// False once every component is known not to override `OnTriggerStay`.
+    bool TakesTriggerStay() const;
 
 private:
     friend class SceneGraph;

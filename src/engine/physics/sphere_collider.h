@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace switchback {
+
+/// Stays round under an uneven scale, growing with the largest of the three.
+class SphereCollider : public Collider {
+public:
+    void Fields(FieldVisitor& field) override;
+
+    // Both in the object's own space.
+    Vector3 Center() const { return _center; }
+    void SetCenter(Vector3 center);
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+
+private:
+    void BuildShape(ColliderShape& shape) const override;
+
+    Vector3 _center;
+    float _radius = 0.5f;
+};
+
+}  // namespace switchback

@@ -1,0 +1,149 @@
+#include "engine/physics/world/physics_world.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
+
+namespace switchback {
+
+namespace {
+
+/// A sleeping body wakes when something solid changes this near to it.
+constexpr float DisturbanceMargin = 0.05f;
+
+/// Reached only while no steps are taken. One disturbance that covers them all then takes their place.
+constexpr std::size_t MostDisturbances = 1024;
+
+}  // namespace
+
+void PhysicsWorld::Step(Phase phase) {
+    if (phase == Phase::Physics && _isAutomatic) {
+        Simulate(Time::PhysicsStep);
+    }
+}
+
+void PhysicsWorld::Simulate(float seconds) {
+    FileChanges();
+    WakeDisturbedBodies();
+    if (seconds > 0.0f && std::isfinite(seconds) && !std::ranges::all_of(_bodies, &RigidBody::IsAsleep)) {
+        StepBodies(seconds);
+        FileChanges();
+    }
+    _contacts.Step(*this);
+}
+
+void PhysicsWorld::NoteChanged(ColliderState& collider) {
+    if (!std::exchange(collider._awaitsFiling, true)) {
+        _changed.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::Remove(ColliderState& collider) {
+    if (std::exchange(collider._awaitsFiling, false)) {
+        std::erase(_changed, &collider);
+    }
+    if (collider._leaf) {
+        NoteDisturbance(collider);
+        _tree.Remove(std::exchange(collider._leaf, nullptr));
+    }
+    collider._wasFiledAsSolid = false;
+    _contacts.Forget(collider);
+}
+
+std::span<ColliderState* const> PhysicsWorld::Find(const Bounds& region, LayerMask layers, Triggers triggers) {
+    FileChanges();
+    _found.clear();
+    _tree.Find(region, _found);
+    std::erase_if(_found, [&](const ColliderState* collider) {
+        return !layers.Contains(collider->Layer()) || (triggers == Triggers::Ignore && collider->IsTrigger());
+    });
+    std::ranges::sort(_found, {}, &ColliderState::Id);
+    return _found;
+}
+
+void PhysicsWorld::FileChanges() {
+    while (!_changed.empty()) {
+        ColliderState& collider = *_changed.back();
+        // Under a new parent it may have a new rigid body, which may take it out of the world and off this list.
+        collider.FollowNewParent();
+        if (collider._awaitsFiling) {
+            collider._awaitsFiling = false;
+            _changed.pop_back();
+            File(collider);
+        }
+    }
+}
+
+void PhysicsWorld::File(ColliderState& collider) {
+    const ColliderShape& shape = collider.CurrentShape();
+    // Moving bodies wake each other inside the simulation.
+    const bool disturbs = !collider.IsSimulated() || collider.Body()->_isOutdated;
+    if (disturbs) {
+        NoteDisturbance(collider);
+    }
+
+    if (shape.GetKind() == ColliderShape::Kind::Nothing) {
+        if (collider._leaf) {
+            _tree.Remove(std::exchange(collider._leaf, nullptr));
+        }
+    } else if (collider._leaf) {
+        _tree.Move(collider._leaf, shape.Extent());
+    } else {
+        collider._leaf = _tree.Insert(collider, shape.Extent());
+    }
+    collider._filedExtent = shape.Extent();
+    collider._wasFiledAsSolid = collider._leaf && !collider.IsTrigger();
+
+    if (disturbs) {
+        NoteDisturbance(collider);
+    }
+    _contacts.NoteChanged(collider);
+}
+
+void PhysicsWorld::NoteDisturbance(const ColliderState& collider) {
+    if (_bodies.empty() || !collider._wasFiledAsSolid) {
+        return;
+    }
+    Disturbance disturbance{collider._filedExtent, _settings.LayersMetBy(collider.Layer())};
+    if (_disturbances.size() == MostDisturbances) {
+        for (const Disturbance& earlier : std::exchange(_disturbances, {})) {
+            disturbance.region.Encapsulate(earlier.region);
+            disturbance.layers = disturbance.layers | earlier.layers;
+        }
+    }
+    _disturbances.push_back(disturbance);
+}
+
+void PhysicsWorld::WakeDisturbedBodies() {
+    for (const auto& [region, layers] : _disturbances) {
+        const Bounds near{region.center, region.size + 2.0f * DisturbanceMargin};
+        for (const ColliderState* collider : Find(near, layers, Triggers::Ignore)) {
+            if (collider->IsSimulated() && collider->_filedExtent.Intersects(near)) {
+                collider->Body()->Wake();
+            }
+        }
+    }
+    _disturbances.clear();
+}
+
+void PhysicsWorld::StepBodies(float seconds) {
+    if (!_dynamics) {
+        _dynamics = std::make_unique<Dynamics>();
+    }
+    for (RigidBody* body : _bodies) {
+        if (body->IsAsleep()) {
+            continue;
+        }
+        const Bounds reach = body->BeginStep(*_dynamics, seconds);
+        for (ColliderState* collider : Find(reach, {body->_settings.filter.meets}, Triggers::Ignore)) {
+            if (!collider->IsSimulated()) {
+                _dynamics->LendScenery(collider->Id(), collider->_revision, collider->_shape, collider->Filter());
+            }
+        }
+    }
+    _dynamics->Step(seconds);
+    for (RigidBody* body : _bodies) {
+        body->EndStep(seconds);
+    }
+}
+
+}  // namespace switchback
