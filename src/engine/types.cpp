@@ -1,6 +1,7 @@
 #include "engine/types.h"
 
 #include "engine/audio/types.h"
+#include "engine/navmesh/types.h"
 #include "engine/physics/types.h"
 #include "engine/platform/types.h"
 
@@ -8,6 +9,7 @@ namespace switchback {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterNavMeshTypes(types);
     RegisterPlatformTypes(types);
     RegisterPhysicsTypes(types);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -19,6 +20,14 @@ struct NavMeshPath {
     std::vector<Vector3> corners;
     NavMeshPathStatus status = NavMeshPathStatus::Invalid;
 };
+
+inline float PolylineLength(std::span<const Vector3> corners) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        length += Distance(corners[i - 1], corners[i]);
+    }
+    return length;
+}
 
 /// The answer to a nearest-point query; infinite when nothing was found.
 struct NavMeshHit {

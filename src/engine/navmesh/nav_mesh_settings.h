@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +38,10 @@ struct NavMeshSettings {
 
     void Fields(FieldVisitor& field);
 
-    /// These three throw for what the settings do not define.
+    /// These throw for what the settings do not define.
     const NavAgentType& AgentType(int index) const;
-    const NavArea& Area(int index) const;
     int AreaIndex(std::string_view name) const;
+    std::uint32_t AreaMask(std::span<const std::string> names) const;
 
     std::vector<NavAgentType> agentTypes;
     std::vector<NavArea> areas;

@@ -22,6 +22,20 @@ Suspension RoutineHandle::operator co_await() const {
     return Until([handle = *this] { return !handle.IsRunning(); });
 }
 
+std::optional<Suspension> Routine::StepByHand() {
+    if (!_handle || _handle.done() || !Scheduler::LiveLeaf(_handle.promise())) {
+        return std::nullopt;
+    }
+    if (!Scheduler::Advance(_handle.promise())) {
+        await_resume();
+        return std::nullopt;
+    }
+    const promise_type* leaf = Scheduler::LiveLeaf(_handle.promise());
+    Suspension pause = leaf ? leaf->wait : NextFrame();
+    pause.mayBeSkipped = false;
+    return pause;
+}
+
 RoutineHandle Routines::Start(Routine routine, const Ref<SceneObject>& owner, Segment segment) {
     return owner ? PerEngine<Scheduler>().Start(std::move(routine), owner, segment) : RoutineHandle();
 }

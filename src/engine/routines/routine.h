@@ -3,6 +3,7 @@
 #include <concepts>
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/routines/suspension.h"
@@ -89,6 +90,10 @@ public:
     }
 
     explicit operator bool() const { return static_cast<bool>(_handle); }
+
+    /// For a routine that supervises this one instead of starting or awaiting it: takes one step, and gives the pause
+    /// to await before the next, or nothing at the end. Throws what the step throws.
+    std::optional<Suspension> StepByHand();
 
     bool await_ready() const { return !_handle; }
     void await_suspend(Handle outer) const { outer.promise().inner = &_handle.promise(); }

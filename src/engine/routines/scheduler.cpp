@@ -82,7 +82,11 @@ Routine::promise_type* Scheduler::LiveLeaf(const Entry& entry) {
     if (!entry.owner.IsEmpty() && !(entry.owner && entry.owner->IsActiveInHierarchy())) {
         return nullptr;
     }
-    for (Routine::promise_type* promise = &entry.routine._handle.promise();; promise = promise->inner) {
+    return LiveLeaf(entry.routine._handle.promise());
+}
+
+Routine::promise_type* Scheduler::LiveLeaf(Routine::promise_type& root) {
+    for (Routine::promise_type* promise = &root;; promise = promise->inner) {
         if (promise->subject.IsDestroyed()) {
             return nullptr;
         }

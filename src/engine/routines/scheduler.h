@@ -23,6 +23,11 @@ public:
     void Run(Segment segment);
     Segment CurrentSegment() const { return _currentSegment; }
 
+    /// The innermost routine that one is awaiting, or null when the subject of any on the way is gone.
+    static Routine::promise_type* LiveLeaf(Routine::promise_type& root);
+    /// Resumes until the routine pauses; false when it has ended.
+    static bool Advance(Routine::promise_type& promise);
+
 private:
     struct Entry {
         std::uint64_t id;
@@ -40,8 +45,6 @@ private:
     static Routine::promise_type* LiveLeaf(const Entry& entry);
     bool IsDue(Entry& entry, const Suspension& wait);
     void Step(Entry& entry);
-    /// Resumes until the routine pauses; false when it has ended.
-    static bool Advance(Routine::promise_type& promise);
     static void End(Entry& entry);
 
     long Tick(Segment segment) const;

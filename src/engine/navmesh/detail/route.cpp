@@ -111,8 +111,8 @@ void Route::MoveTowards(const Vector3& point) {
 }
 
 Route::Waypoint Route::NextWaypoint() {
-    // Room for the position and a corner underfoot, which are both left out.
-    const CornersAhead<3> corners(_corridor, _mesh->Query(), _filter);
+    // With room for the position and for corners underfoot, which are all left out.
+    const CornersAhead<5> corners(_corridor, _mesh->Query(), _filter);
     if (corners.count == 0 || (corners.flags[0] & DT_STRAIGHTPATH_END) != 0) {
         return {ToVector(_corridor.getTarget()), true};
     }

@@ -32,6 +32,8 @@ public:
 
     /// On the ground.
     Vector3 Position() const;
+    /// At the height of the polygon, which is cheaper to get.
+    Vector3 MeshPosition() const;
 
     /// Finds the way to the mesh's point nearest to the goal. Invalid when there is none within `reach`.
     void Plan(const Vector3& goal, float reach, std::span<const Crossing> crossings);
@@ -59,7 +61,6 @@ public:
     void ReadCorners(std::vector<Vector3>& corners) const;
 
 private:
-    Vector3 MeshPosition() const;
     bool TryShortcut(const Vector3& corner);
 
     std::shared_ptr<TiledMesh> _mesh;

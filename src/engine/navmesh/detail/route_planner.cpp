@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "engine/navmesh/nav_mesh_path.h"
+
 namespace switchback {
 namespace {
 
@@ -57,9 +59,7 @@ Leg FindLeg(TiledMesh& mesh, const dtQueryFilter& filter, const MeshPoint& start
         mesh.Query().closestPointOnPoly(leg.polygons.back(), &goal.position.x, &leg.end.x, nullptr);
     }
     AppendCorners(mesh, start.position, leg.end, leg.polygons, leg.corners);
-    for (std::size_t i = 1; i < leg.corners.size(); ++i) {
-        leg.length += Distance(leg.corners[i - 1], leg.corners[i]);
-    }
+    leg.length = PolylineLength(leg.corners);
     return leg;
 }
 
