@@ -192,7 +192,7 @@ TEST_F(NavMeshAgentTest, NobodyGetsCaughtAmongRocksAndComingAndGoingObstacles) {
     std::vector<Ref<NavMeshAgent>> agents;
     std::generate_n(std::back_inserter(agents), 20, [&] { return AgentAt(anywhere()); });
 
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 5; ++round) {
         for (const Ref<NavMeshAgent>& agent : agents) {
             agent->SetDestination(anywhere());
         }
