@@ -26,6 +26,11 @@ bool LinkOpener::Open(const std::string& link) {
     return IsWebOrMailLink(link) && Launch(link);
 }
 
+bool LinkOpener::OpenFile(const std::string& path) {
+    // A bare relative path could be taken for an option or a link.
+    return Launch(path.starts_with('/') ? path : "./" + path);
+}
+
 bool DesktopLinkOpener::Launch(const std::string& link) {
     CollectFinishedOpeners();
     std::string program = "xdg-open";

@@ -12,6 +12,8 @@ public:
 
     /// Opens only http, https and mailto links. False when the link was refused or nothing could open it.
     bool Open(const std::string& link);
+    /// Shows a file that the game itself wrote. False when nothing could open it.
+    bool OpenFile(const std::string& path);
 
 protected:
     virtual bool Launch(const std::string& link) = 0;

@@ -18,6 +18,10 @@ void DestroyNow(const Ref<Object>& object) {
     }
 }
 
+bool IsAboutToBeDestroyed(const SceneObject& object) {
+    return object.IsDying() || PerEngine<SceneGraph>().IsDueForDestruction(object);
+}
+
 void Scene::Load(std::string_view path) {
     PerEngine<SceneGraph>().ReplaceRoots(BuildScene(path));
 }

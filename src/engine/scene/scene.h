@@ -13,6 +13,8 @@ namespace switchback {
 void Destroy(const Ref<Object>& object, float delay = 0);
 /// The disable and destruction steps run inside this call. The memory stays until the end of the frame.
 void DestroyNow(const Ref<Object>& object);
+/// Whether its destruction has begun, or is due at the end of this frame.
+bool IsAboutToBeDestroyed(const SceneObject& object);
 
 /// Where a copy goes. What is not given is the original's local pose.
 struct Placement {

@@ -228,6 +228,11 @@ void SceneGraph::DestroyLater(Ref<Object> object, float delay) {
     _doomed.push_back({std::move(object), delay > 0 ? Time::Now() + delay : 0.0});
 }
 
+bool SceneGraph::IsDueForDestruction(const Object& object) const {
+    return std::ranges::any_of(
+        _doomed, [&](const Doomed& doomed) { return doomed.object == &object && doomed.time <= Time::Now(); });
+}
+
 void SceneGraph::DestroyNow(Object& object) {
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
         DestroyObject(*sceneObject);

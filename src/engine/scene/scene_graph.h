@@ -38,6 +38,7 @@ public:
     void Broadcast(const std::function<void(Component&)>& callback);
 
     void DestroyLater(Ref<Object> object, float delay);
+    bool IsDueForDestruction(const Object& object) const;
     void DestroyNow(Object& object);
     /// Keeps a component's memory until the end of the frame.
     void Bury(std::unique_ptr<Component> component);

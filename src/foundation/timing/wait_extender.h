@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/routines/routine.h"
+
+namespace switchback {
+
+class Component;
+
+namespace WaitExtender {
+
+/// A wait that gives up after some seconds of game time, counted from its making. Copies share the outcome.
+class Wait {
+public:
+    Wait(std::function<bool()> isOver, float timeOut);
+
+    /// Polls once. The time-out is tested before the condition.
+    bool KeepWaiting() const;
+    bool HasTimedOut() const { return _state->hasTimedOut; }
+
+    Suspension operator co_await() const;
+
+private:
+    struct State {
+        std::function<bool()> isOver;
+        double startTime;
+        float timeOut;
+        bool hasTimedOut = false;
+    };
+
+    std::shared_ptr<State> _state;
+};
+
+Wait WaitUntil(const Component& component, std::function<bool()> predicate, float timeout);
+Wait WaitWhile(const Component& component, std::function<bool()> predicate, float timeout);
+/// Waits for a routine of the component to end.
+Wait WaitEnd(const Component& component, RoutineHandle routine, float timeout);
+
+// An authoring tool would act on these for the component that is selected in it. The game has no selection.
+inline void LogSelected(const Component& /*component*/, std::string_view /*message*/,
+                        const Ref<Object>& /*context*/ = {}) {}
+inline void BreakSelected(const Component& /*component*/) {}
+
+}  // namespace WaitExtender
+}  // namespace switchback
