@@ -11,7 +11,6 @@
 
 namespace switchback {
 
-class Renderer;
 class Rig;
 class StateMachine;
 struct WeightedClip;
@@ -88,21 +87,18 @@ private:
     void Step(float seconds);
     void CallBehaviours();
     void RaiseClipEvents();
-    bool NeedsPose();
     void Pose();
 
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1.0f;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     bool _keepsState = false;
-    bool _posesOnlyWhenSeen = false;  ///< States and events go on regardless.
 
     mutable std::unique_ptr<StateMachine> _machine;
     mutable std::vector<float> _layerWeights;
     std::vector<std::shared_ptr<StateBehaviour>> _behaviours;
     std::shared_ptr<Rig> _rig;
     std::vector<std::vector<bool>> _masks;  ///< By layer, then by channel of the rig.
-    std::vector<Ref<Renderer>> _renderers;
     std::vector<WeightedClip> _shownClips;  ///< Scratch space.
 };
 
