@@ -38,7 +38,7 @@ def _head(look):
     cheek = wear.on_face(dot(0.052, mix(look.skin, RED, 0.35), 5), 38, 11, -0.004)
     smile = polygon([(-0.06, 0, 0), (-0.03, -0.04, 0), (0.03, -0.04, 0), (0.06, 0, 0)], rgb(0x9C3B3B))
     face = (eye + glint + cheek).paired() + wear.on_face(smile, 0, 13)
-    skin = (ball(wear.HEAD_RADIUS, look.skin, wear.HEAD_SIDES, 6) + face).sunlit(0.9)
+    skin = (ball(wear.HEAD_RADIUS, look.skin, wear.HEAD_SIDES, 7) + face).sunlit(0.9)
     head = skin + wear.hair(look.hair) + look.headwear
     return head.scaled(1.06, 0.96, 1).at(y=HEAD_CENTRE).bound("Head")
 
@@ -73,8 +73,8 @@ def _nodes(look):
 def _looks():
     straw = rgb(0xFBE3A0)
     return {
-        "player": Look(FAIR, CHESTNUT, RED, NAVY, BARK, wear.ranger_hat(rgb(0xD9964A), rgb(0x6B4028)),
-                       wear.backpack(rgb(0x2F8F6B), 0.46, 0.46, YELLOW) + wear.neckerchief(YELLOW), long_sleeves=True),
+        "player": Look(FAIR, CHESTNUT, CREAM, NAVY, BARK, wear.ranger_hat(RED, CREAM),
+                       wear.backpack(rgb(0x2F8F6B), 0.46, 0.46, YELLOW) + wear.neckerchief(RED), long_sleeves=True),
         "athletic_a": Look(BROWN, BLACK_HAIR, BLUE, INK, LIME, wear.cap(WHITE, BLUE) + wear.sunglasses(),
                            wear.backpack(LIME, 0.32, 0.36, INK) + wear.flask(SKY), SLIM),
         "athletic_b": Look(TAN, BLOND, PINK, INK, WHITE, wear.headband(PURPLE) + wear.ponytail(BLOND),
