@@ -10,17 +10,17 @@ namespace switchback {
 
 void AudioSource::Fields(FieldVisitor& field) {
     Component::Fields(field);
-    field("_clip", _clip);
-    field("_outputGroup", _outputGroup);
-    field("_volume", _volume);
-    field("_pitch", _pitch);
-    field("_stereoPan", _stereoPan);
-    field("_spatialBlend", _spatialBlend);
-    field("_minDistance", _minDistance);
-    field("_maxDistance", _maxDistance);
-    field("_loop", _loop);
-    field("_muted", _muted);
-    field("_playOnEnable", _playOnEnable);
+    field("clip", _clip);
+    field("outputGroup", _outputGroup);
+    field("volume", _volume);
+    field("pitch", _pitch);
+    field("stereoPan", _stereoPan);
+    field("spatialBlend", _spatialBlend);
+    field("minDistance", _minDistance);
+    field("maxDistance", _maxDistance);
+    field("loop", _loop);
+    field("muted", _muted);
+    field("playOnEnable", _playOnEnable);
 }
 
 void AudioSource::Operations(OperationVisitor& operation) {

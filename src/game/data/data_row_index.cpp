@@ -1,0 +1,11 @@
+#include "game/data/data_row_index.h"
+
+#include "foundation/logging/debug_utils.h"
+
+namespace switchback {
+
+void detail::LogDroppedRow(const std::string& table, const std::string& description) {
+    DebugUtils::Log("<color=orange>Remove row invalid data id " + description + "</color>", table, LogType::Log);
+}
+
+}  // namespace switchback
