@@ -16,6 +16,10 @@ constexpr float ReachedShare = 0.99f;
 /// A corner this near has been passed.
 constexpr float PassedDistance = 0.01f;
 
+constexpr std::size_t MostPolygonsAtAPoint = 4;
+constexpr float OnEdgeDistance = 0.001f;
+constexpr float SameStoreyHeight = 1.0f;
+
 Vector3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
 }
@@ -110,7 +114,29 @@ void Route::MoveTowards(const Vector3& point) {
     _corridor.movePosition(&point.x, &_mesh->Query(), &_filter);
 }
 
+void Route::SkipPassedPolygons() {
+    const Vector3 position = MeshPosition();
+    const std::span<const dtPolyRef> polygons(_corridor.getPath(), _corridor.getPathCount());
+    for (std::size_t index = std::min(polygons.size() - 1, MostPolygonsAtAPoint); index > 0; --index) {
+        Vector3 nearest;
+        _mesh->Query().closestPointOnPoly(polygons[index], &position.x, &nearest.x, nullptr);
+        const Vector3 offset = nearest - position;
+        if (Length(Horizontal(offset)) < OnEdgeDistance && std::abs(offset.y) < SameStoreyHeight) {
+            SetPolygons(std::vector(polygons.begin() + index, polygons.end()));
+            return;
+        }
+    }
+}
+
+void Route::SetPolygons(std::span<const dtPolyRef> polygons) {
+    const Vector3 target = ToVector(_corridor.getTarget());
+    _corridor.setCorridor(&target.x, polygons.data(), static_cast<int>(polygons.size()));
+}
+
 Route::Waypoint Route::NextWaypoint() {
+    // One who walks exactly along an edge is on several polygons at once. Unless the corridor starts with the last of
+    // them, the next corner can lie behind.
+    SkipPassedPolygons();
     // With room for the position and for corners underfoot, which are all left out.
     const CornersAhead<5> corners(_corridor, _mesh->Query(), _filter);
     if (corners.count == 0 || (corners.flags[0] & DT_STRAIGHTPATH_END) != 0) {
@@ -154,8 +180,7 @@ bool Route::TryShortcut(const Vector3& corner) {
             if (polygons.size() > Leg::MostPolygons) {
                 return false;
             }
-            const Vector3 target = ToVector(_corridor.getTarget());
-            _corridor.setCorridor(&target.x, polygons.data(), static_cast<int>(polygons.size()));
+            SetPolygons(polygons);
             return true;
         }
     }

@@ -61,6 +61,8 @@ public:
     void ReadCorners(std::vector<Vector3>& corners) const;
 
 private:
+    void SkipPassedPolygons();
+    void SetPolygons(std::span<const dtPolyRef> polygons);
     bool TryShortcut(const Vector3& corner);
 
     std::shared_ptr<TiledMesh> _mesh;
