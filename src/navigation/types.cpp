@@ -1,7 +1,24 @@
 #include "navigation/types.h"
 
+#include "engine/assets/type_registry.h"
+#include "navigation/navigators/agent_navigator.h"
+#include "navigation/navigators/dummy_navigator.h"
+#include "navigation/places/navigation_position_group.h"
+#include "navigation/places/navigation_queue.h"
+#include "navigation/service/navigation.h"
+#include "navigation/service/navigation_markers.h"
+
 namespace switchback {
 
-void RegisterNavigationTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterNavigationTypes(TypeRegistry& types) {
+    types.Add<AgentNavigator>();
+    types.Add<DummyNavigator>();
+    types.Add<Navigation>();
+    types.Add<NavigationArea>();
+    types.Add<NavigationIgnore>();
+    types.Add<NavigationPit>();
+    types.Add<NavigationPositionGroup>();
+    types.Add<NavigationQueue>();
+}
 
 }  // namespace switchback

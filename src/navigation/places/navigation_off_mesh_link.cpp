@@ -1,0 +1,161 @@
+#include "navigation/places/navigation_off_mesh_link.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/navmesh/off_mesh_link.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "foundation/geometry/vector3_utils.h"
+#include "navigation/navigators/navigator.h"
+
+namespace switchback {
+namespace {
+
+constexpr float RetrySeconds = 0.5f;
+constexpr float AtEndSquared = 0.01f;
+
+bool LiesAt(const Vector3& corner, const Transform& end) {
+    return Vector3Utils::SqrDistanceXZ2(corner, end.Position()) < AtEndSquared;
+}
+
+std::string PlaceOf(const std::exception& failure) {
+    const auto* error = dynamic_cast<const Error*>(&failure);
+    return error ? fmt::format("{}:{}", error->Where().file_name(), error->Where().line()) : std::string();
+}
+
+}  // namespace
+
+/// Watches the trigger at one end for characters whose path leads on to the other.
+class NavigationOffMeshLink::TriggerListenerInternal : public Component {
+public:
+    void SetMainScript(NavigationOffMeshLink& link) { _mainScript = link; }
+
+    void SetIsStart(bool isStart) {
+        _entryTransform = isStart ? _mainScript->_startTransform : _mainScript->_endTransform;
+        _exitTransform = isStart ? _mainScript->_endTransform : _mainScript->_startTransform;
+    }
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        if (const Ref<Navigator> navigator = other.Owner().Find<Navigator>()) {
+            _navigatorColliders.emplace(other);
+            StartRoutine(WaitForIntentToCross(other, navigator));
+        }
+    }
+
+    void OnTriggerExit(Collider& other) override { _navigatorColliders.erase(other); }
+
+private:
+    Routine WaitForIntentToCross(Ref<Collider> collider, Ref<Navigator> navigator) {
+        do {
+            co_await Seconds(RetrySeconds);
+            if (!_mainScript || !navigator || !collider || !_navigatorColliders.contains(collider)) {
+                _navigatorColliders.erase(collider);
+                co_return;
+            }
+        } while (!WantsToCross(navigator));
+        _mainScript->OnLinkEntered(navigator, _entryTransform, _exitTransform);
+    }
+
+    bool WantsToCross(const Ref<Navigator>& navigator) const {
+        return navigator->UsesPathfinding() && LiesAt(navigator->NextMoveCorner(), *_entryTransform) &&
+               LiesAt(navigator->GetCornerAtIndex(1), *_exitTransform) &&
+               !_mainScript->_enteredNavigators.contains(navigator);
+    }
+
+    Ref<NavigationOffMeshLink> _mainScript;
+    Ref<Transform> _entryTransform;
+    Ref<Transform> _exitTransform;
+    std::set<Ref<Collider>> _navigatorColliders;
+};
+
+void NavigationOffMeshLink::OnLinkEntered(const Ref<Navigator>& navigator, const Ref<Transform>& entryTransform,
+                                          const Ref<Transform>& exitTransform) {
+    StartRoutine(Carry(navigator, {entryTransform, exitTransform}), Segment::LateFrame);
+}
+
+void NavigationOffMeshLink::OnCreate() {
+    _link = Owner().Find<OffMeshLink>();
+    if (_link) {
+        _startTransform = _link->StartTransform();
+        _endTransform = _link->EndTransform();
+    }
+    if (!_startTransform || !_endTransform) {
+        LogWarning("OffMeshLink not connected. Destroying it...");
+        Destroy(Owner());
+        return;
+    }
+    for (const bool isStart : {true, false}) {
+        const auto listener = (isStart ? _startTransform : _endTransform)->Owner().Attach<TriggerListenerInternal>();
+        listener->SetMainScript(*this);
+        listener->SetIsStart(isStart);
+    }
+    StartRoutine(RefreshEndsSoon());
+}
+
+void NavigationOffMeshLink::OnDisable() {
+    for (const auto& [navigator, ends] : std::exchange(_enteredNavigators, {})) {
+        LetGo(navigator, ends);
+    }
+}
+
+Routine NavigationOffMeshLink::RefreshEndsSoon() {
+    // The level may still be moving its pieces into place.
+    co_await NextFrame();
+    co_await NextFrame();
+    _link->UpdatePositions();
+}
+
+Routine NavigationOffMeshLink::Carry(Ref<Navigator> navigator, Ends ends) {
+    const NavigatorTargetType targetType = navigator->CurrentTargetType();
+    const Ref<Transform> target = navigator->Target();
+    const Vector3 targetPosition = navigator->TargetPosition();
+
+    navigator->Stop();
+    navigator->SetUsesPathfinding(false);
+    navigator->SetCancelCurrentOffMeshLink(false);
+    navigator->_isOnOffMeshLink = true;
+    _enteredNavigators[navigator] = ends;
+
+    Routine crossing = OnLinkEnteredRoutine(navigator, ends.entry, ends.exit);
+    bool isCancelled = false;
+    for (bool goesOn = true; goesOn && navigator;) {
+        std::optional<Suspension> pause;
+        try {
+            pause = crossing.StepByHand();
+            isCancelled = !navigator || navigator->UsesPathfinding() || navigator->CancelCurrentOffMeshLink();
+        } catch (const std::exception& failure) {
+            LogInfo(fmt::format("cancelled: {}\n{}", failure.what(), PlaceOf(failure)));
+            isCancelled = true;
+        }
+        if (isCancelled) {
+            break;
+        }
+        goesOn = pause.has_value();
+        co_await pause.value_or(NextFrame());
+    }
+
+    LetGo(navigator, ends);
+    if (!navigator) {
+        co_return;
+    }
+    if (isCancelled) {
+        navigator->WarpTo(ends.exit->Position(), IdentityRotation, true);
+    } else if (targetType == NavigatorTargetType::Position) {
+        navigator->MoveTo(targetPosition, true);
+    } else {
+        navigator->MoveTo(target, true);
+    }
+}
+
+void NavigationOffMeshLink::LetGo(const Ref<Navigator>& navigator, const Ends& ends) {
+    _enteredNavigators.erase(navigator);
+    if (navigator) {
+        navigator->_isOnOffMeshLink = false;
+    }
+    OnLinkExited(navigator, ends.entry, ends.exit);
+}
+
+}  // namespace switchback
