@@ -16,8 +16,8 @@ enum class PlacementType { Default = 1 };
 struct ResourceFlow {
     FlowType type = FlowType::Source;
     std::string currency;
-    std::int64_t amount = 0;
-    std::int64_t finalAmount = 0;
+    float amount = 0;
+    float finalAmount = 0;
     std::string itemType;
     std::string itemId;
     std::string reason;
