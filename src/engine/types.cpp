@@ -4,12 +4,14 @@
 #include "engine/navmesh/types.h"
 #include "engine/physics/types.h"
 #include "engine/platform/types.h"
+#include "engine/render/types.h"
 
 namespace switchback {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterNavMeshTypes(types);
+    RegisterRenderTypes(types);
     RegisterPlatformTypes(types);
     RegisterPhysicsTypes(types);
 }

@@ -68,6 +68,7 @@ public:
     const PropertyBlock& Values() const { return _values; }
 
 private:
+    std::optional<Vector4> FindVector(PropertyId id) const;
     Vector4 Tiling(PropertyId texture) const;
 
     std::string _name;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/mat3x3.hpp>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,19 @@
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/render/gpu_slot.h"
 
 namespace switchback {
+
+/// The corners of a whole texture, clockwise from the bottom left.
+inline constexpr std::array<Vector2, 4> QuadUvs{Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)};
+
+/// The corners of a rectangle, in the same order.
+constexpr std::array<Vector2, 4> CornersOf(const Rect& rect) {
+    return {rect.PointAt(QuadUvs[0]), rect.PointAt(QuadUvs[1]), rect.PointAt(QuadUvs[2]), rect.PointAt(QuadUvs[3])};
+}
 
 /// A run of a mesh's indices that is drawn with one material.
 struct MeshPart {
@@ -55,6 +66,9 @@ struct MeshData {
     /// Adds four vertices, given clockwise, and their two triangles.
     void AddQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& cornerUvs, const Color& color);
 
+    /// Adds one part of another mesh, moved by `matrix` and tinted. Every list of this mesh gets filled.
+    void Append(const MeshData& other, MeshPart part, const Matrix4& matrix, const Color& tint = Colors::White);
+
     /// Gives each vertex the area-weighted mean normal of the triangles that share it.
     void ComputeNormals();
 
@@ -94,5 +108,14 @@ private:
     mutable std::optional<Bounds> _bounds;
     mutable GpuSlot _gpu;
 };
+
+/// An empty box at the origin when there are no points.
+Bounds BoundsAround(std::span<const Vector3> points);
+
+/// Whether the matrix turns clockwise triangles anticlockwise.
+bool IsMirroring(const Matrix4& matrix);
+
+/// Takes normals along with `matrix`, also under uneven or zero scale. It does not keep their length.
+glm::mat3 NormalMatrix(const Matrix4& matrix);
 
 }  // namespace switchback

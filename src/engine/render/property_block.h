@@ -13,6 +13,7 @@
 
 namespace switchback {
 
+class FieldReader;
 class Texture;
 
 /// The name of a shader property, hashed. Make it a constexpr constant where it is used every frame.
@@ -68,5 +69,9 @@ private:
     std::vector<std::pair<PropertyId, Vector4>> _values;
     std::vector<std::pair<PropertyId, std::shared_ptr<Texture>>> _textures;
 };
+
+/// In content, a record in which a number is a float, four numbers a vector, "#rrggbb" a colour and other text a
+/// picture.
+void ReadField(PropertyBlock& properties, const FieldReader& reader);
 
 }  // namespace switchback

@@ -31,8 +31,8 @@ public:
     /// The part `uvs` of the texture.
     Sprite(std::shared_ptr<Texture> texture, const Rect& uvs, Vector2 size, Vector2 pivot, SpriteBorder border);
 
-    /// A PNG or SVG file. The root element of an SVG may carry data-border="left bottom right top" (or one number for
-    /// all four) and data-pivot="x y".
+    /// A PNG or SVG file; the ending may be left out. The root element of an SVG may carry data-border="left bottom
+    /// right top" (or one number for all four) and data-pivot="x y".
     static std::shared_ptr<Sprite> Load(const std::string& path);
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ public:
     /// A texture of transparent pixels.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba, Sampling sampling = {});
 
+    /// An Rgba texture whose pixels are made when they are first needed, which without graphics is never.
+    Texture(int width, int height, Sampling sampling, std::function<std::vector<std::uint8_t>()> makePixels);
+
     /// A PNG or SVG file, repeating.
     static std::shared_ptr<Texture> Load(const std::string& path);
 
@@ -39,7 +43,7 @@ public:
     PixelFormat Format() const { return _format; }
     const Sampling& GetSampling() const { return _sampling; }
 
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    std::span<const std::uint8_t> Pixels() const;
     Color Pixel(int x, int y) const;
 
     /// Replaces a rectangle with tightly packed rows, the lowest first. Throws when it does not fit.
@@ -50,16 +54,16 @@ public:
 
     GpuSlot& Gpu() const { return _gpu; }
 
-protected:
-    struct WithoutPixels {};
-    Texture(int width, int height, WithoutPixels);
-
 private:
+    std::size_t BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
+    void EnsurePixels() const;
+
     int _width;
     int _height;
     PixelFormat _format = PixelFormat::Rgba;
     Sampling _sampling;
-    std::vector<std::uint8_t> _pixels;
+    std::function<std::vector<std::uint8_t>()> _makePixels;
+    mutable std::vector<std::uint8_t> _pixels;  ///< Empty until first needed.
     std::uint32_t _version = 0;
     mutable GpuSlot _gpu;
 };
