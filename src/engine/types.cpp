@@ -1,6 +1,8 @@
 #include "engine/types.h"
 
+#include "engine/animator/types.h"
 #include "engine/audio/types.h"
+#include "engine/models/types.h"
 #include "engine/navmesh/types.h"
 #include "engine/physics/types.h"
 #include "engine/platform/types.h"
@@ -14,6 +16,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterPlatformTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterModelTypes(types);
+    RegisterAnimatorTypes(types);
 }
 
 }  // namespace switchback

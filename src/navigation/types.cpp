@@ -1,6 +1,9 @@
 #include "navigation/types.h"
 
 #include "engine/assets/type_registry.h"
+#include "navigation/animation/types.h"
+#include "navigation/ground/footstep_ground_sfx.h"
+#include "navigation/ground/footstep_source_sfx.h"
 #include "navigation/navigators/agent_navigator.h"
 #include "navigation/navigators/dummy_navigator.h"
 #include "navigation/places/navigation_position_group.h"
@@ -19,6 +22,9 @@ void RegisterNavigationTypes(TypeRegistry& types) {
     types.Add<NavigationPit>();
     types.Add<NavigationPositionGroup>();
     types.Add<NavigationQueue>();
+    types.Add<FootstepGroundSFX>();
+    types.Add<FootstepSourceSFX>();
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace switchback

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/property_block.h"
 #include "engine/scene/component.h"
 
 namespace switchback {
@@ -27,6 +28,7 @@ private:
     std::string _propertyName;
     std::shared_ptr<Material> _material;
 
+    PropertyId _propertyID;
     float _targetFloat = 0.0f;
 };
 
