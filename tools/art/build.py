@@ -5,7 +5,10 @@ import importlib
 import sys
 from pathlib import Path
 
-sys.dont_write_bytecode = True
+sys.dont_write_bytecode = True  # Keeps __pycache__ out of the tree; it must come before our own imports.
+
+import gltf
+import synth
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 MODEL_GROUPS = ["characters", "tiles", "covers", "items", "camp", "stations", "props", "scenery"]
@@ -16,10 +19,8 @@ def files_of(group):
     """Path below content/ to the bytes of the file."""
     module = importlib.import_module(group)
     if group in MODEL_GROUPS:
-        from gltf import encode
-        return {f"models/{group}/{name}.glb": encode(model) for name, model in module.models().items()}
-    from synth import encode
-    return {f"sounds/{name}.wav": encode(samples) for name, samples in module.sounds().items()}
+        return {f"models/{group}/{name}.glb": gltf.encode(model) for name, model in module.models().items()}
+    return {f"sounds/{name}.wav": synth.encode(samples) for name, samples in module.sounds().items()}
 
 
 def main(groups):

@@ -86,8 +86,8 @@ def carry_in_front(t):
 
 
 def stunned(t):
-    return (hips(-0.03) | spine(8 * wave(t), 0, 8 * wave(t, 1, 0.25)) | head(12 * wave(t, 1, -0.1), 0, 12 * wave(t, 1, 0.15))
-            | legs(14, 28, 8) | arms(0, 24, 4))
+    return (hips(-0.03) | spine(8 * wave(t), 0, 8 * wave(t, 1, 0.25))
+            | head(12 * wave(t, 1, -0.1), 0, 12 * wave(t, 1, 0.15)) | legs(14, 28, 8) | arms(0, 24, 4))
 
 
 def push(t):

@@ -43,7 +43,8 @@ def _hat(profile, colors):
 
 
 def _peak(color):
-    rim = [around(angle, 0.38 + reach, 0.14) for angle, reach in ((-62, 0), (-32, 0.19), (0, 0.25), (32, 0.19), (62, 0))]
+    reaches = ((-62, 0), (-32, 0.19), (0, 0.25), (32, 0.19), (62, 0))
+    rim = [around(angle, 0.38 + reach, 0.14) for angle, reach in reaches]
     return polygon([(0, 0.19, 0)] + rim, color).two_sided()
 
 
@@ -130,7 +131,8 @@ def tool_belt():
 
 
 def toolbox(color):
-    return box(0.5, 0.3, 0.22, color, 0.05).at(0, 0.62, -0.32) + panel(0.1, 0.1, STEEL).turned(yaw=180).at(0, 0.74, -0.435)
+    clasp = panel(0.1, 0.1, STEEL).turned(yaw=180).at(0, 0.74, -0.435)
+    return box(0.5, 0.3, 0.22, color, 0.05).at(0, 0.62, -0.32) + clasp
 
 
 def litter_basket(color):

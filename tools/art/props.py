@@ -137,7 +137,7 @@ def _vent():
 def _geyser():
     jet = lathe([(0.85, 0), (0.55, 0.6), (0.5, 2.6), (0.8, 3.7), (0, 4)], WATER).smooth()
     foam = ball(0.5, WHITE, 6, 4).at(z=0.55).ringed(5) + ball(0.6, WHITE, 6, 4).at(y=0.25)
-    return [Node("Vent", _vent()), Node("Water", jet.graded(WATER, lighter(SKY, 0.6)), material="water"),
+    return [Node("Vent", _vent()), Node("Water", jet.graded(WATER, lighter(SKY, 0.6)).sunlit(1)),
             Node("Foam", foam.sunlit(1.5), (0, 3.8, 0))]
 
 

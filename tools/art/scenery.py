@@ -85,7 +85,7 @@ def _waterfall():
         return loft(rings, WATER, closed=False).graded(lighter(WATER, 0.7), lighter(WATER, 0.05 + 0.25 * (index % 2)))
 
     foam = join(ball(0.42 + 0.1 * (i % 2), WHITE, 6, 4).at(0.6 * i - 1.2) for i in range(5)).sunlit(1.5)
-    return [Node("Water", join(map(strand, range(5))), material="water"), Node("Foam", foam, (0, -2.9, 0.65))]
+    return [Node("Water", join(map(strand, range(5))).sunlit(1)), Node("Foam", foam, (0, -2.9, 0.65))]
 
 
 def _trees():

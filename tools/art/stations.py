@@ -28,7 +28,7 @@ def _hot_spring():
     dressing = bush(0.42, LEAF, 3).at(1.1, 0, -1.8) + signpost(emblems.steam(RED), 1.3).at(-1.5, 0, -1.3)
     water = lathe([(1.52, 0.27), (0.9, 0.27), (0, 0.27)], HOT_WATER, 12)
     water = water.painted(lambda v: lighter(HOT_WATER, 0.16 * (v.position[0] ** 2 + v.position[2] ** 2)))
-    return [Node("Pool", basin + rim + source + spout + steps + dressing), Node("Water", water, material="water")]
+    return [Node("Pool", basin + rim + source + spout + steps + dressing), Node("Water", water)]
 
 
 def _water_dispenser():
