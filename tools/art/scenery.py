@@ -1,7 +1,7 @@
 """Everything that is only there to be looked at."""
 
 from gltf import Node
-from nature import (birch, boulder, broadleaf, bush, crystal, flower, mound, mushroom, peak, pebble, pine, puff, reeds,
+from nature import (birch, boulder, broadleaf, bush, crystal, flower, mound, mushroom, peak, pebble, pine, reeds,
                     scatter, tuft)
 from palette import (BARK, CLIFF, FOREST_FLOOR, GRASS, ICE, INK, LEAF, ORANGE, PALE_WOOD, PINK, PURPLE, RED, SNOW,
                      STONE, WATER, WHITE, YELLOW, rgb)
