@@ -1,13 +1,32 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/navmesh/nav_mesh_set.h"
+#include <filesystem>
+
+#include "engine/device/device.h"
+#include "engine/navmesh/nav_mesh_agent.h"
+#include "engine/navmesh/nav_mesh_world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/types.h"
 
 namespace switchback {
 namespace {
 
-const NavAgentType Types[] = {
-    {"", 0.4f, 2, 45, 0.5f, 0.2f}, {"", 0.6f, 2, 45, 0.6f, 0.3f}, {"", 1.0f, 2, 40, 0.8f, 0.5f}};
-const Bounds Everything{{}, Vector3(400.0f)};
+Engine StartEngine() {
+    return Engine(MakeSimulatedDevice(std::filesystem::temp_directory_path(), 1),
+                  {.registerTypes = RegisterEngineTypes});
+}
+
+/// The top of the terrace in the middle of a cell, counted row by row.
+Vector3 Terrace(int cell) {
+    return {cell % 15 * 4 + 2, cell / 15 * 0.25f, cell / 15 * 4 + 2};
+}
 
 /// 60 x 160 units of rising terraces, strewn with 300 rocks.
 std::vector<NavMeshSource> Hillside() {
@@ -17,7 +36,7 @@ std::vector<NavMeshSource> Hillside() {
     };
     for (int row = 0; row < 40; ++row) {
         for (int column = 0; column < 15; ++column) {
-            const Vector3 top(column * 4 + 2, row * 0.25f, row * 4 + 2);
+            const Vector3 top = Terrace(row * 15 + column);
             add(top + Vectors::Down, 0.0f, {4, 2, 4});
             if ((row + column) % 2 == 0) {
                 add(top + Vector3(row % 3 - 1, 1, column % 3 - 1), row * 17 + column * 31, {1, 2.5f, 1.5f});
@@ -27,36 +46,87 @@ std::vector<NavMeshSource> Hillside() {
     return sources;
 }
 
+NavMeshSet& BuildMeshes(const std::vector<NavMeshSource>& sources) {
+    NavMeshWorld::Meshes().Build(NavMeshSettings::Get().agentTypes, sources, {{}, Vector3(400.0f)});
+    return NavMeshWorld::Meshes();
+}
+
+template <class Shape>
+Ref<Shape> PlaceCollider(Vector3 position, std::string_view layer) {
+    const Ref<SceneObject> object = SceneObject::Create("Thing");
+    object->SetLayer(Layers::Index(layer));
+    object->GetTransform().SetPosition(position);
+    return object->Attach<Shape>();
+}
+
 void BuildThreeMeshes(benchmark::State& state) {
+    const Engine engine = StartEngine();
     const std::vector<NavMeshSource> sources = Hillside();
-    NavMeshSet meshes;
     for (auto _ : state) {
-        meshes.Build(Types, sources, Everything);
+        BuildMeshes(sources);
     }
 }
 BENCHMARK(BuildThreeMeshes)->Unit(benchmark::kMillisecond);
 
 void PathAcrossTheLevel(benchmark::State& state) {
-    NavMeshSet meshes;
-    meshes.Build(Types, Hillside(), Everything);
+    const Engine engine = StartEngine();
+    NavMeshSet& meshes = BuildMeshes(Hillside());
     NavMeshPath path;
     for (auto _ : state) {
-        meshes.CalculatePath({6, 0, 2}, {54, 9.75f, 158}, {}, path);
+        meshes.CalculatePath(Terrace(1), Terrace(598), {}, path);
     }
 }
 BENCHMARK(PathAcrossTheLevel)->Unit(benchmark::kMillisecond);
 
 void CarveAndRestore(benchmark::State& state) {
-    NavMeshSet meshes;
-    meshes.Build(Types, Hillside(), Everything);
+    const Engine engine = StartEngine();
+    NavMeshSet& meshes = BuildMeshes(Hillside());
     for (auto _ : state) {
-        const int cutout = meshes.AddCutout({.center = {33, 6, 82}, .radius = 0.4f, .halfHeight = 1.0f});
+        const int cutout = meshes.AddCutout({.center = Terrace(309), .radius = 0.4f, .halfHeight = 1.0f});
         meshes.MeshOf(0);
         meshes.RemoveCutout(cutout);
         meshes.MeshOf(0);
     }
 }
 BENCHMARK(CarveAndRestore)->Unit(benchmark::kMillisecond);
+
+/// A frame with one physics step: 300 static colliders, 200 triggers, 100 resting items, and agents on the move.
+void BusyFrame(benchmark::State& state) {
+    Engine engine = StartEngine();
+    BuildMeshes(Hillside());
+    for (int i = 0; i < 300; ++i) {
+        PlaceCollider<BoxCollider>(Terrace(2 * i + 1) + Vectors::Down, "Terrain.Ground")->SetSize({4, 2, 4});
+    }
+    for (int i = 0; i < 200; ++i) {
+        PlaceCollider<SphereCollider>(Terrace(3 * i), "CharacterTrigger")->SetIsTrigger(true);
+    }
+    for (int i = 0; i < 100; ++i) {
+        PlaceCollider<BoxCollider>(Terrace(6 * i + 1) + Vectors::Up * 0.5f, "LootablePhysic")
+            ->Owner()
+            .Attach<RigidBody>();
+    }
+    std::vector<Ref<NavMeshAgent>> agents;
+    for (int i = 0; i < state.range(0); ++i) {
+        agents.push_back(PlaceCollider<CapsuleCollider>(Terrace(22 * i + 1), "CharacterPhysic.Default")
+                             ->Owner()
+                             .Attach<NavMeshAgent>());
+    }
+    const auto step = [&] {
+        for (const Ref<NavMeshAgent>& agent : agents) {
+            if (!agent->HasDistanceLeft()) {
+                agent->SetDestination(Terrace(agent->GetTransform().Position().z < 80 ? 593 : 7));
+            }
+        }
+        engine.StepFrame(Time::PhysicsStep);
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+    }
+    for (auto _ : state) {
+        step();
+    }
+}
+BENCHMARK(BusyFrame)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace switchback
