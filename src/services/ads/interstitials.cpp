@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "game/game.h"
 #include "services/ads/ads.h"
 
 namespace switchback {
@@ -79,6 +80,14 @@ void Interstitials::TryShow(const std::string& id, bool forceShow) {
     if (Enabled() && !_tryShowRoutine.IsRunning()) {
         _tryShowRoutine = StartRoutine(Attempt(id, forceShow));
     }
+}
+
+Routine Interstitials::Attempt(std::string id, bool forceShow) {
+    if ((_cooldown > 0 && !forceShow) || !Ads::Instance().CanShowInterstitial()) {
+        co_return;
+    }
+    Game::Instance().SaveProfile(false);
+    Ads::Instance().ShowInterstitial(std::move(id));
 }
 
 }  // namespace switchback
