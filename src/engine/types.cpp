@@ -7,6 +7,7 @@
 #include "engine/physics/types.h"
 #include "engine/platform/types.h"
 #include "engine/render/types.h"
+#include "engine/widgets/types.h"
 
 namespace switchback {
 
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterModelTypes(types);
     RegisterAnimatorTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 }  // namespace switchback

@@ -35,7 +35,10 @@ void TouchInput::TurnWheel(Vector2 notches) {
     _queuedWheel += notches;
 }
 
-void TouchInput::BeginFrame() {
+void TouchInput::Step(Phase phase) {
+    if (phase != Phase::Input) {
+        return;
+    }
     _wheelDelta = std::exchange(_queuedWheel, Vector2(0.0f));
 
     std::erase_if(_touches, [](const Touch& touch) { return !touch.IsHeld(); });

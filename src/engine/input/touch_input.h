@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/scene/per_engine.h"
 
 namespace switchback {
 
@@ -22,10 +23,10 @@ struct Touch {
 /// The touch screen. The window, tests and the autoplayer queue what fingers do; the game reads it frame by frame.
 ///
 /// A finger shows one phase per frame, so a tap queued in one go begins in the next frame and ends in the one after.
-class TouchInput {
+class TouchInput : public System {
 public:
     /// The running engine's touch screen.
-    static TouchInput& Get();
+    static TouchInput& Get() { return PerEngine<TouchInput>(); }
 
     /// `finger` is any number that tells simultaneous fingers apart. Pressing a finger that is already down, or moving
     /// or releasing one that is not, does nothing.
@@ -44,7 +45,7 @@ public:
     Vector2 WheelDelta() const { return _wheelDelta; }
 
     /// Turns the queue into the new frame's touches.
-    void BeginFrame();
+    void Step(Phase phase) override;
 
 private:
     enum class Action { Press, Move, Release, Cancel };
