@@ -11,7 +11,7 @@ namespace {
 Rect BoxAround(const Rect& rect, const Matrix4& matrix) {
     Vector2 low(Infinity);
     Vector2 high(-Infinity);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 point(MultiplyPoint(matrix, Vector3(rect.PointAt(corner), 0.0f)));
         low = Min(low, point);
         high = Max(high, point);
