@@ -9,9 +9,13 @@ class ICanvas {
 public:
     virtual ~ICanvas() = default;
 
-    virtual bool IsShown() const = 0;
+    /// False from the moment it is told to hide, however long that takes.
+    bool IsShown() const { return IsSwitchedOn(); }
     virtual Event<>& Shown() = 0;
     virtual Event<>& Hidden() = 0;
+
+private:
+    virtual bool IsSwitchedOn() const = 0;
 };
 
 }  // namespace switchback
