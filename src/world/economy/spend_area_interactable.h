@@ -10,7 +10,7 @@ namespace switchback {
 class AudioClip;
 class Image;
 class ParticleSystem;
-class Text;
+class TextLabel;
 
 /// A marked place where the player stands still to pay for something. It shrinks away once it is paid.
 class SpendAreaInteractable : public VGuidInteractable {
@@ -52,8 +52,8 @@ private:
     float PaidFraction() const;
 
     int _cost = 100;
-    Ref<Text> _spendText;
-    Ref<Text> _levelText;
+    Ref<TextLabel> _spendText;
+    Ref<TextLabel> _levelText;
     Ref<Image> _spendFillImage;
     Ref<SceneObject> _lockedPanel;
     Ref<SceneObject> _unlockedPanel;
