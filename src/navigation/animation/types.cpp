@@ -8,6 +8,7 @@
 #include "navigation/animation/character_animation_info.h"
 #include "navigation/animation/character_head_animation.h"
 #include "navigation/animation/character_state_machine.h"
+#include "navigation/animation/material_property_animator.h"
 #include "navigation/animation/navigator_character_animation_target.h"
 #include "navigation/animation/rig_pose.h"
 #include "navigation/animation/visibility_trigger.h"
@@ -22,6 +23,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
     types.Add<CharacterAnimationInfo>();
     types.Add<CharacterHeadAnimation>();
     types.Add<CharacterStateMachine>();
+    types.Add<MaterialPropertyAnimator>();
     types.Add<NavigatorCharacterAnimationTarget>();
     types.Add<RigPose>();
     types.Add<SetDisableStateMachine>();

@@ -2,13 +2,12 @@
 
 #include "engine/animator/clip_player.h"
 #include "engine/assets/type_registry.h"
-#include "foundation/types.h"
 #include "navigation/animation/character_animation_info.h"
 #include "navigation/animation/character_animation_target.h"
 #include "navigation/animation/character_animator_hash.h"
 #include "navigation/animation/character_head_animation.h"
 #include "navigation/animation/character_state_machine.h"
-#include "navigation/types.h"
+#include "navigation/animation/navigation_types.h"
 #include "support/engine_test.h"
 
 namespace switchback {
@@ -36,9 +35,7 @@ struct Puppet : Component, ICharacterAnimationTarget {
 };
 
 void RegisterTypes(TypeRegistry& types) {
-    RegisterEngineTypes(types);
-    RegisterFoundationTypes(types);
-    RegisterNavigationTypes(types);
+    RegisterTypesUpToNavigation(types);
     types.Add<Puppet>("Puppet");
 }
 
