@@ -1,7 +1,15 @@
 #include "world/types.h"
 
+#include "world/characters/types.h"
+#include "world/player/types.h"
+#include "world/terrain/types.h"
+
 namespace switchback {
 
-void RegisterWorldTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterWorldTypes(TypeRegistry& types) {
+    RegisterCharacterTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterTerrainTypes(types);
+}
 
 }  // namespace switchback
