@@ -20,6 +20,7 @@ constexpr float ArrivedSquared = 0.01f;
 constexpr float LeastSteeringDistance = 0.05f;
 constexpr float LeastTurnDegrees = 1.0f;
 
+constexpr float UsedUpPathLength = 0.1f;
 constexpr float PathRefreshSeconds = 0.2f;
 constexpr float SpeedSmoothTime = 0.01f;
 constexpr float DepenetrationSmoothTime = 0.1f;
@@ -175,6 +176,10 @@ void CharacterNavigator::EvaluatePathfinding() {
     _pathCornerCount = std::min(static_cast<int>(_path.corners.size()), MostPathCorners);
     std::copy_n(_path.corners.begin(), _pathCornerCount, _pathCorners.begin());
     _pathCornerIndex = 1;
+    // The last corner is never steered to, so this is the only way to learn that a partial path has been walked.
+    if (PathStatus() == NavMeshPathStatus::Partial && PolylineLength(_path.corners) < UsedUpPathLength) {
+        _pathCornerCount = std::min(_pathCornerCount, 1);
+    }
     RaisePathChanged();
 }
 
