@@ -61,7 +61,8 @@ foreach(folder IN LISTS test_folders)
     add_test_program(${folder})
 endforeach()
 
-# Each bench/<name>_bench.cpp is the program <name>_bench; those in bench/engine/ see only the engine.
+# Each bench/<name>_bench.cpp is the program <name>_bench; those in bench/engine/ and bench/foundation/ see only that
+# layer.
 add_custom_target(benchmarks)
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*_bench.cpp)
 foreach(source IN LISTS bench_sources)
@@ -69,8 +70,8 @@ foreach(source IN LISTS bench_sources)
     add_executable(${program} EXCLUDE_FROM_ALL ${source})
     target_include_directories(${program} PRIVATE bench)
     set(layer tools)
-    if(source MATCHES "/bench/engine/")
-        set(layer engine)
+    if(source MATCHES "/bench/(engine|foundation)/")
+        set(layer ${CMAKE_MATCH_1})
     endif()
     target_link_libraries(${program} PRIVATE ${layer} benchmark::benchmark_main)
     add_dependencies(benchmarks ${program})

@@ -45,7 +45,7 @@ void Interactable::OnInteractorDisable(IInteractor& interactor) {
 }
 
 void Interactable::NotifyCanInteractChanged() {
-    for (const Ref<IInteractor>& interactor : std::vector(_enteredInteractors)) {
+    for (const Ref<IInteractor>& interactor : EnteredInteractors()) {
         if (IsInside(interactor)) {
             interactor->OnCanInteractChanged(*this);
         }
@@ -53,13 +53,17 @@ void Interactable::NotifyCanInteractChanged() {
 }
 
 void Interactable::RestartInteractions() {
-    for (const Ref<IInteractor>& interactor : std::vector(_enteredInteractors)) {
-        if (IsInside(interactor)) {
-            interactor->UnregisterInteractable(*this);
-        }
-        if (IsInside(interactor)) {
-            interactor->OnCanInteractChanged(*this);
-        }
+    for (const Ref<IInteractor>& interactor : EnteredInteractors()) {
+        RestartInteraction(interactor);
+    }
+}
+
+void Interactable::RestartInteraction(const Ref<IInteractor>& interactor) {
+    if (IsInside(interactor)) {
+        interactor->UnregisterInteractable(*this);
+    }
+    if (IsInside(interactor)) {
+        interactor->OnCanInteractChanged(*this);
     }
 }
 

@@ -46,6 +46,11 @@ public:
     Ref<switchback::AudioSourcePlus> AudioSourcePlus;
 
 protected:
+    /// Those who stand in the trigger, whether or not they use this.
+    std::vector<Ref<IInteractor>> EnteredInteractors() const { return _enteredInteractors; }
+    /// As if this one, if inside, stepped out and in again.
+    void RestartInteraction(const Ref<IInteractor>& interactor);
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -3,8 +3,8 @@
 namespace switchback {
 namespace {
 
-bool IsGone(const Ref<IPoolable>& copy) {
-    return !copy || IsAboutToBeDestroyed(copy->Owner());
+bool IsGone(const Ref<IPoolable>& item) {
+    return !item || IsAboutToBeDestroyed(item->Owner());
 }
 
 /// Empty when no copy waits.
@@ -152,10 +152,11 @@ Task<> Pool::DestroyAllUnspawnedOriginals() {
     co_await NextFrame();
     std::erase_if(_table, [](const auto& row) {
         const Entry& entry = row.second;
-        if (!entry.original) {
+        const bool isOrphaned = IsGone(entry.original);
+        if (isOrphaned) {
             DestroyOwners(entry.waiting);
         }
-        return !entry.original;
+        return isOrphaned;
     });
 }
 

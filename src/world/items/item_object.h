@@ -39,7 +39,7 @@ public:
     Ref<ItemObject> Spawn(ItemData& itemData, Vector3 position, Quaternion rotation, int value);
     void Preload(ItemData& itemData, int count, int maxCumulation);
 
-    /// Raised for every item that `Spawn` hands out, with its kind and value set.
+    /// Raised for every item that `Spawn` hands out, with its kind and value set. A stack that loads spawns too.
     static Event<ItemObject&>& Spawned();
     /// Raised when somebody picks an item up, before the inventory takes it.
     static Event<ItemObject&, IInventoryProvider&>& Picked();
@@ -124,5 +124,8 @@ private:
 /// Spawns from the game's one item template.
 Ref<ItemObject> SpawnItem(ItemData& itemData, Vector3 position, int value = 1, const Ref<Transform>& parent = {},
                           Quaternion rotation = IdentityRotation);
+
+/// Waits for a jump to end, however that comes about, and then returns the item to the pool.
+Routine UnspawnAfter(RoutineHandle jump, SpawnedItem item);
 
 }  // namespace switchback

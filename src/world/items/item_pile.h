@@ -52,6 +52,7 @@ public:
 private:
     Vector3 LocalPositionOf(int index) const { return {0.0f, _positionStack.GetLocalPosition(index).y, 0.0f}; }
     Ref<ItemObject> NewestOf(const ItemData& itemData) const;
+    void CloseGap(int gap);
 
     switchback::PositionStack _positionStack;
 

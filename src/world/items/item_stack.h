@@ -59,8 +59,6 @@ public:
 protected:
     bool SpawnAndAdd(ItemData& itemData, int value);
     RoutineHandle SpawnAndAddJumpTo(const Transform& source, ItemData& itemData, int value);
-    /// Returns every item to the pool and leaves the record as it was.
-    void Unload();
 
     virtual void OnAdded(ItemObject& /*item*/) {}
     virtual void OnRemoved(ItemObject& /*item*/) {}
@@ -76,10 +74,11 @@ private:
     std::vector<Ref<ItemObject>>& Slots() const;
     bool Holds(const SpawnedItem& item) const;
 
+    void Unload();
     int RecordNumberOf(const ItemData& itemData);
     int TakeFreeSlot();
     void Seat(ItemObject& item, int slot);
-    void LoadSlot(int slot, const Ref<ItemData>& itemData);
+    std::vector<Ref<ItemData>> RepairRecord();
 
     Routine BecomePickableAfter(RoutineHandle jump, SpawnedItem item, bool isPickable);
     void ScheduleFallCheck();
@@ -94,6 +93,7 @@ private:
     mutable std::vector<Ref<ItemObject>> _itemObjects;  ///< Sized at first use: a record may come before creation.
     std::set<int> _sparceIndexes;                       ///< The holes: empty slots up to the top index.
     RoutineHandle _checkFallRoutineHandle;
+    bool _isFallCheckDue = false;  ///< Outlasts the routine when the stack is deactivated meanwhile.
     std::shared_ptr<GameProfile> _profile = std::make_shared<GameProfile>();
 };
 

@@ -48,6 +48,8 @@ private:
     Ref<Transform> _model;
 
     std::vector<Ref<Renderer>> _renderers;
+    /// Its place among the spawned objects, kept while it is in the pool so that coming back allocates nothing.
+    std::set<Ref<PoolableObject>>::node_type _spareEntry;
 };
 
 }  // namespace switchback
