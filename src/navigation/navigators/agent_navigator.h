@@ -20,6 +20,8 @@ public:
     using Navigator::WarpTo;
 
     void Fields(FieldVisitor& field) override;
+    /// Created before the body and its mind, which read its speeds as they are created.
+    int StepOrder() const override { return -1; }
 
     const Ref<NavMeshAgent>& Agent() const { return _agent; }
     void SetAgent(const Ref<NavMeshAgent>& agent) { _agent = agent; }
