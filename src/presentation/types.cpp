@@ -1,7 +1,17 @@
 #include "presentation/types.h"
 
+#include "presentation/environment/types.h"
+#include "presentation/scenery/types.h"
+#include "presentation/screen/types.h"
+#include "presentation/shapes/types.h"
+
 namespace switchback {
 
-void RegisterPresentationTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterPresentationTypes(TypeRegistry& types) {
+    RegisterEnvironmentTypes(types);
+    RegisterSceneryTypes(types);
+    RegisterScreenTypes(types);
+    RegisterShapeTypes(types);
+}
 
 }  // namespace switchback

@@ -25,6 +25,7 @@ void AddRibbon(MeshData& mesh, std::span<const RibbonPoint> points, bool isClose
     if (count < 2) {
         return;
     }
+    isClosed = isClosed && count > 2;
     const std::size_t last = isClosed ? count : count - 1;
     for (std::size_t i = 0; i <= last; ++i) {
         const RibbonPoint& point = points[i % count];

@@ -1,0 +1,21 @@
+#include "presentation/scenery/types.h"
+
+#include "engine/assets/type_registry.h"
+#include "presentation/scenery/looping_animations.h"
+#include "presentation/scenery/randomizers.h"
+#include "presentation/scenery/water_splash_fx_player.h"
+
+namespace switchback {
+
+void RegisterSceneryTypes(TypeRegistry& types) {
+    types.Add<FloatingAnimation>();
+    types.Add<MoveYoyoAnimation>();
+    types.Add<ReflectionAnimation>();
+    types.Add<ScaleYoyoAnimation>();
+    types.Add<RandomizeProp>();
+    types.Add<RandomizeTile>();
+    types.Add<RandomizeAnimationTime>();
+    types.Add<WaterSplashFXPlayer>();
+}
+
+}  // namespace switchback
