@@ -38,14 +38,17 @@ void SpawnAndUnspawn(benchmark::State& state) {
 
     Pool& pool = Pool::Instance();
     pool.Preload(original, 100, true);
-    const auto roundTrip = [&] { pool.Spawn(original, Vectors::Up, IdentityRotation, parent)->Unspawn(); };
+    const auto spawn = [&] { return pool.Spawn(original, Vectors::Up, IdentityRotation, parent); };
+    // A copy's first frame in the world runs its start steps.
+    const auto firstUse = spawn();
     engine.StepFrame(0.02f);
-    roundTrip();
+    firstUse->Unspawn();
+    spawn()->Unspawn();
 
     std::int64_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const std::int64_t before = allocationCount;
-        roundTrip();
+        spawn()->Unspawn();
         allocations += allocationCount - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);

@@ -10,6 +10,7 @@ namespace switchback {
 class AudioClip;
 class ItemData;
 class ItemObject;
+class ItemPile;
 class SpawnedItem;
 class Transform;
 template <class T>
@@ -76,6 +77,9 @@ protected:
 
     virtual DataCountTable<ItemData>& ItemsInternal() const = 0;
 
+    /// Has the item jump onto a pile. Litter also leaves the level's list.
+    static RoutineHandle Carry(ItemObject& itemObject, ItemPile& pile);
+
 private:
     struct Arrival;
 
@@ -92,8 +96,6 @@ public:
 
 protected:
     explicit Inventory(TInventoryProvider& owner) : InventoryBase(owner), _owner(owner) {}
-
-    bool HasOwner() const { return _owner.IsAlive(); }
 
 private:
     Ref<TInventoryProvider> _owner;

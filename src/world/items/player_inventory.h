@@ -4,13 +4,13 @@
 #include <list>
 #include <memory>
 
+#include "engine/math/vector.h"
 #include "engine/scene/event.h"
 #include "world/items/inventory.h"
 
 namespace switchback {
 
 class GamePlayer;
-class ItemPile;
 class UICurrency;
 
 /// The player's items. Money flies to its counter on the display and is counted when it gets there; what can be piled
@@ -57,8 +57,8 @@ private:
     ItemPile& CarriedPile() const;
     void RefreshCounter(ItemData& data) const;
 
-    RoutineHandle AddPileableItemObject(ItemObject& itemObject);
     Routine AddToHUDAnimation(SpawnedItem item, Ref<UICurrency> counter);
+    Routine Rise(SpawnedItem item, Vector3 top);
 
     std::shared_ptr<DataCountTable<ItemData>> _items;
     std::list<Flight> _flights;

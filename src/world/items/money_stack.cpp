@@ -1,0 +1,58 @@
+#include "world/items/money_stack.h"
+
+#include "engine/assets/fields.h"
+#include "foundation/numbers/clamps.h"
+
+namespace switchback {
+namespace {
+
+constexpr const char* ValueRequired = "A money stack cannot spawn a coin without being told its value.";
+
+}  // namespace
+
+void MoneyStack::MoneyGameProfile::Fields(FieldVisitor& field) {
+    GameProfile::Fields(field);
+    field("TotalValue", TotalValue);
+}
+
+void MoneyStack::LoadProfile(std::shared_ptr<MoneyGameProfile> profile) {
+    ItemStack::LoadProfile(profile);
+    _moneyProfile = std::move(profile);
+    SetTotalValue(TotalValue());
+
+    int valueLeft = TotalValue();
+    int coinsLeft = Count();
+    for (const Ref<ItemObject>& coin : ItemObjects()) {
+        if (coin) {
+            coin->SetValue(valueLeft / coinsLeft--);
+            valueLeft -= coin->Value();
+        }
+    }
+}
+
+bool MoneyStack::Add(ItemData& /*itemData*/) {
+    throw NotSupportedError(ValueRequired);
+}
+
+RoutineHandle MoneyStack::AddJumpTo(const Transform& /*source*/, ItemData& /*itemData*/) {
+    throw NotSupportedError(ValueRequired);
+}
+
+void MoneyStack::NotifyLevelLeft() {
+    ItemStack::NotifyLevelLeft();
+    _moneyProfile = std::make_shared<MoneyGameProfile>(*_moneyProfile);
+}
+
+void MoneyStack::OnAdded(ItemObject& item) {
+    SetTotalValue(SaturatingAdd(TotalValue(), item.Value()));
+}
+
+void MoneyStack::OnRemoved(ItemObject& item) {
+    SetTotalValue(SaturatingSubtract(TotalValue(), item.Value()));
+}
+
+void MoneyStack::SetTotalValue(int totalValue) {
+    _moneyProfile->TotalValue = RangeMin(totalValue, 0);
+}
+
+}  // namespace switchback
