@@ -110,7 +110,10 @@ protected:
     void OnQuit() override;
 
 private:
+    void SwitchToLevel(GameLevelData& gameLevelData) { SetCurrentLevel(gameLevelData); }
+
     // game_loading.cpp
+    static std::shared_ptr<GameProfile> NewProfile();
     void AdoptProfile(std::shared_ptr<GameProfile> profile);
     bool ReadNewestSave();
     void EnterSavedLevel();
@@ -132,7 +135,6 @@ private:
     void CountDownToPopups();
     Routine RequestAppRating();
     Routine ShowSurveyPopup();
-    Routine ShowCommunityPopup();
     Routine ShowSaveFailed();
 
     Ref<GamePlayer> _player;
@@ -144,7 +146,8 @@ private:
     Ref<GameProfile> _profile;
 
     std::shared_ptr<GameProfile> _ownedProfile;
-    Ref<GameProfile> _reportedProfile;  ///< What the error popup describes; empty when no save could be opened.
+    /// What the error popup describes; null when no save could even be unpacked.
+    std::shared_ptr<GameProfile> _reportedProfile;
     Ref<switchback::Settings> _settings;
     StateType _state = StateType::Loading;
     bool _isInitialized = false;
@@ -154,7 +157,6 @@ private:
     RoutineHandle _saveFailedHandle;
     RoutineHandle _appRatingRequestHandle;
     RoutineHandle _surveyPopupHandle;
-    RoutineHandle _communityPopupHandle;
 };
 
 }  // namespace switchback

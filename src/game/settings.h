@@ -25,6 +25,7 @@ public:
     static bool EcoModeByDefault();
 
     void Fields(FieldVisitor& field) override;
+    void CheckFields() const override;
     void Operations(OperationVisitor& operation) override;
 
     // The stored values. These setters apply nothing.
@@ -63,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetGraphicsByNumber(int type) { SetGraphics(static_cast<GraphicsQualityType>(type)); }
     void MeasureScreen();
     void ApplyResolution() const;
 

@@ -80,12 +80,15 @@ private:
 
 }  // namespace
 
-void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes) {
+void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes, DateTime notBefore) {
     const std::string directory = Path::Directory(path);
     const std::string temporary = Path::Join(directory, std::string(UnfinishedPrefix) + Path::FileName(path));
     MakeDirectory(directory);
     try {
         Write(temporary, bytes);
+        if (LastWriteTime(temporary) < notBefore) {
+            SetLastWriteTime(temporary, notBefore);
+        }
         Flush(temporary);
         Rename(temporary, path);
     } catch (const std::exception&) {

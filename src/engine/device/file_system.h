@@ -41,7 +41,8 @@ public:
     std::string ReadAll(const std::string& path) const { return Read(path, DefaultMaxSize); }
 
     /// Writes through a temporary file, so that whatever happens `path` holds its old bytes or all of the new ones.
-    void WriteAtomically(const std::string& path, std::string_view bytes);
+    /// Its last-write time will be no earlier than `notBefore`, whatever the clock says.
+    void WriteAtomically(const std::string& path, std::string_view bytes, DateTime notBefore = {});
     /// Removes the temporary files that a killed run left in a folder.
     void RemoveUnfinishedWrites(const std::string& directory);
 };

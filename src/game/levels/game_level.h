@@ -81,8 +81,6 @@ public:
     virtual void LoadProfile(GameProfile& profile);
     /// Writes what the records do not hold yet.
     virtual void SaveProfile() {}
-    /// The level is about to be cleared away, and its records must not hear of it.
-    virtual void FreezeProfile() {}
     virtual void FastForwardData() {}
     virtual void PlayMusic();
 

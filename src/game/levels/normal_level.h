@@ -52,7 +52,6 @@ public:
 
     void LoadProfile(switchback::GameProfile& profile) override;
     void SaveProfile() override;
-    void FreezeProfile() override;
 
     // Tiles. Columns count world units, so most cells of the grid are empty.
     Vector2Int CoordinateMin() const { return _grid.min; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
+#include "game/data/data_count_table.h"
 #include "game/data/data_table.h"
 #include "game/levels/game_level_data.h"
 #include "game/levels/normal_level_data.h"
