@@ -1,5 +1,6 @@
 #include "presentation/types.h"
 
+#include "presentation/camera/types.h"
 #include "presentation/environment/types.h"
 #include "presentation/scenery/types.h"
 #include "presentation/screen/types.h"
@@ -8,6 +9,7 @@
 namespace switchback {
 
 void RegisterPresentationTypes(TypeRegistry& types) {
+    RegisterCameraTypes(types);
     RegisterEnvironmentTypes(types);
     RegisterSceneryTypes(types);
     RegisterScreenTypes(types);

@@ -1,7 +1,9 @@
 #include "world/types.h"
 
 #include "world/characters/types.h"
+#include "world/economy/types.h"
 #include "world/items/types.h"
+#include "world/objectives/types.h"
 #include "world/player/types.h"
 #include "world/terrain/types.h"
 
@@ -9,7 +11,9 @@ namespace switchback {
 
 void RegisterWorldTypes(TypeRegistry& types) {
     RegisterCharacterTypes(types);
+    RegisterEconomyTypes(types);
     RegisterItemTypes(types);
+    RegisterObjectiveTypes(types);
     RegisterPlayerTypes(types);
     RegisterTerrainTypes(types);
 }

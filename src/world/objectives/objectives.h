@@ -36,7 +36,6 @@ protected:
 private:
     void Refresh();
     void Pursue(int index);
-    Routine Announce(Ref<GameLevelObjective> objective);
 
     std::vector<Ref<GameLevelObjective>> _gameLevelObjectives;
 

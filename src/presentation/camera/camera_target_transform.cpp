@@ -1,0 +1,26 @@
+#include "presentation/camera/camera_target_transform.h"
+
+#include "engine/physics/collider.h"
+#include "game/game.h"
+#include "presentation/camera/target_camera.h"
+#include "world/characters/game_character_movement.h"
+#include "world/player/game_player.h"
+
+namespace switchback {
+
+Transform& CameraTargetTransformExtender::Value(CameraTargetTransform kind) {
+    switch (kind) {
+        case CameraTargetTransform::CameraTarget:
+            return *TargetCamera::Instance().TargetTransform();
+        case CameraTargetTransform::Player:
+            return *Game::Instance().Player()->ControlledCharacter()->CameraTrackingTransform();
+    }
+    throw ArgumentOutOfRangeError(fmt::format("value: there is no camera target {}.", static_cast<int>(kind)));
+}
+
+bool CameraTargetTransformExtender::Match(CameraTargetTransform kind, const Collider& collider) {
+    return kind == CameraTargetTransform::Player ? GamePlayer::IsPlayer(collider)
+                                                 : &collider.GetTransform() == &Value(kind);
+}
+
+}  // namespace switchback
