@@ -1,6 +1,7 @@
 #include "presentation/types.h"
 
 #include "presentation/camera/types.h"
+#include "presentation/effects/types.h"
 #include "presentation/environment/types.h"
 #include "presentation/scenery/types.h"
 #include "presentation/screen/types.h"
@@ -14,6 +15,7 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterSceneryTypes(types);
     RegisterScreenTypes(types);
     RegisterShapeTypes(types);
+    RegisterEffectTypes(types);
 }
 
 }  // namespace switchback

@@ -58,7 +58,7 @@ void CameraBlend::Update(const CameraProfiles& profiles) {
         const ICameraProfile& profile = *profiles[i];
         const int priority = profile.Priority();
         const float weight = profile.Weight();
-        yaws.Add(priority, weight, Signed(profile.Yaw()));
+        yaws.Add(priority, weight, weight == Infinity ? profile.Yaw() : Signed(profile.Yaw()));
         pitches.Add(priority, weight, profile.Pitch());
         fovs.Add(priority, weight, profile.FOV());
         distances.Add(priority, weight, profile.Distance());

@@ -8,12 +8,18 @@
 
 namespace switchback {
 
+Ref<GameCharacterMovement> CameraTargetTransformExtender::ControlledCharacter() {
+    return Game::HasInstance() && Game::Instance().Player() ? Game::Instance().Player()->ControlledCharacter()
+                                                            : nullptr;
+}
+
 Transform& CameraTargetTransformExtender::Value(CameraTargetTransform kind) {
     switch (kind) {
         case CameraTargetTransform::CameraTarget:
             return *TargetCamera::Instance().TargetTransform();
         case CameraTargetTransform::Player:
-            return *Game::Instance().Player()->ControlledCharacter()->CameraTrackingTransform();
+            return ControlledCharacter() ? *ControlledCharacter()->CameraTrackingTransform()
+                                         : Value(CameraTargetTransform::CameraTarget);
     }
     throw ArgumentOutOfRangeError(fmt::format("value: there is no camera target {}.", static_cast<int>(kind)));
 }

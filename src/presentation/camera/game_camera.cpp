@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/game.h"
+#include "presentation/camera/camera_raycaster.h"
 #include "presentation/camera/target_camera.h"
 #include "presentation/screen/camera_post_process.h"
 #include "ui/hud/ui_hud.h"
@@ -53,7 +54,13 @@ void GameCamera::Fields(FieldVisitor& field) {
     field("_worldBendUICamera", _worldBendUICamera);
     field("_overlayObjectsTransform", _overlayObjectsTransform);
     field("_postProcess", _postProcess);
+    field("_cameraRaycaster", _cameraRaycaster);
     field("_offsetPositionTransform", _offsetPositionTransform);
+}
+
+// After the rig, so that the world bends about where the pivot has just moved to.
+int GameCamera::StepOrder() const {
+    return TargetCamera::Order + 1;
 }
 
 void GameCamera::OnCreate() {
@@ -62,7 +69,9 @@ void GameCamera::OnCreate() {
     }
     TargetCamera& rig = TargetCamera::Instance();
     _targetCamera = rig;
-    rig.SetTrackedTargetTransform(Game::Instance().Player()->ControlledCharacter()->CameraTrackingTransform());
+    if (const Ref<GameCharacterMovement> character = Game::Instance().Player()->ControlledCharacter()) {
+        rig.SetTrackedTargetTransform(character->CameraTrackingTransform());
+    }
 
     _worldBendController->SetPivot(rig.TargetTransform());
     _worldBendController->SetManual(true);
@@ -164,10 +173,11 @@ Routine GameCamera::Pan(float delay) {
 Routine GameCamera::Visit(ToPositionStep step) {
     const Vector3 start = _targetCamera->TargetPosition();
     _toPositionCameraProfile->position = start;
-    co_await TweenValue(step.Target, 0.0f, 1.0f, Distance(start, step.Target->Position()) / PanSpeed,
+    co_await TweenValue(*this, 0.0f, 1.0f, Distance(start, step.Target->Position()) / PanSpeed,
                         [profile = _toPositionCameraProfile, start, target = step.Target](float progress) {
                             profile->position = Lerp(start, target->Position(), progress);
-                        });
+                        })
+        .TiedTo(step.Target);
     if (step.OnTargetReached) {
         co_await step.OnTargetReached();
     }

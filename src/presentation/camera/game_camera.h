@@ -28,6 +28,7 @@ public:
     static bool HasInstance();
 
     void Fields(FieldVisitor& field) override;
+    int StepOrder() const override;
 
     const Ref<Transform>& OverlayObjectsTransform() const { return _overlayObjectsTransform; }
     const Ref<CameraPostProcess>& PostProcess() const { return _postProcess; }

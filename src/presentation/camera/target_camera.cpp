@@ -26,10 +26,9 @@ void TargetCamera::Fields(FieldVisitor& field) {
 }
 
 void TargetCamera::OnAwake() {
-    _trackedTargetTransformInternal =
-        SceneObject::Create("CameraTrackedTarget_Internal", GetTransform())->GetTransform();
+    Transform& internalTarget = InternalTarget();
     if (!_trackedTargetTransform) {
-        _trackedTargetTransform = _trackedTargetTransformInternal;
+        _trackedTargetTransform = internalTarget;
     }
 
     const Vector2 screen = ScreenSize();
@@ -106,7 +105,7 @@ Vector3 TargetCamera::TargetPosition() {
 }
 
 void TargetCamera::SetTargetPosition(Vector3 position) {
-    _trackedTargetTransformInternal->SetPosition(position);
+    InternalTarget().SetPosition(position);
     _trackedTargetTransform = _trackedTargetTransformInternal;
 }
 
@@ -136,6 +135,14 @@ void TargetCamera::WarpTo(Vector3 position) {
 void TargetCamera::WarpToTargetPosition() {
     SnapToTarget();
     PlacePivot();
+}
+
+Transform& TargetCamera::InternalTarget() {
+    if (!_trackedTargetTransformInternal) {
+        _trackedTargetTransformInternal =
+            SceneObject::Create("CameraTrackedTarget_Internal", GetTransform())->GetTransform();
+    }
+    return *_trackedTargetTransformInternal;
 }
 
 void TargetCamera::SnapToTarget() {

@@ -18,7 +18,11 @@ public:
     static constexpr float DefaultShakeInterval = 0.15f;
     static constexpr Vector3 ShakeDirection = Vectors::Up;
 
+    /// After whatever may still move the target in its late step.
+    static constexpr int Order = 100;
+
     void Fields(FieldVisitor& field) override;
+    int StepOrder() const override { return Order; }
 
     const Ref<Camera>& UICamera() const { return _uiCamera; }
     const Ref<Camera>& MainCamera() const { return _mainCamera; }
@@ -74,6 +78,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Made on first use, which may come before the creation step.
+    Transform& InternalTarget();
     void SnapToTarget();
     void PlacePivot();
     Vector3 ShakeOffset() const;

@@ -1,0 +1,28 @@
+#include "presentation/effects/types.h"
+
+#include "engine/assets/type_registry.h"
+#include "presentation/effects/auto_clear_trail.h"
+#include "presentation/effects/billboard.h"
+#include "presentation/effects/character_fx.h"
+#include "presentation/effects/color_over_time.h"
+#include "presentation/effects/emote.h"
+#include "presentation/effects/poolable_particle_fx.h"
+#include "presentation/effects/position_over_time.h"
+#include "presentation/effects/size_over_time.h"
+#include "presentation/effects/sprite_opacity_over_time.h"
+
+namespace switchback {
+
+void RegisterEffectTypes(TypeRegistry& types) {
+    types.Add<AutoClearTrail>();
+    types.Add<Billboard>();
+    types.Add<CharacterFX>();
+    types.Add<ColorOverTime>();
+    types.Add<Emote>();
+    types.Add<PoolableParticleFX>();
+    types.Add<PositionOverTime>();
+    types.Add<SizeOverTime>();
+    types.Add<SpriteOpacityOverTime>();
+}
+
+}  // namespace switchback
