@@ -11,6 +11,7 @@ void Button::Fields(FieldVisitor& field) {
 
 void Button::Click() {
     if (Responds()) {
+        GiveFeedback();
         _clicked.Raise();
     }
 }

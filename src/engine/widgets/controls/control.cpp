@@ -1,6 +1,5 @@
 #include "engine/widgets/controls/control.h"
 
-#include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "engine/widgets/graphics/graphic.h"
 
@@ -18,6 +17,7 @@ void Control::Fields(FieldVisitor& field) {
     field("interactable", _interactable);
     field("face", _face);
     field("tints", _tints);
+    field("feedback", _feedback);
 }
 
 void Control::Operations(OperationVisitor& operation) {

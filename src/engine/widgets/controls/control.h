@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/bound_event.h"
 #include "engine/math/color.h"
 #include "engine/tweens/tween.h"
 #include "engine/widgets/pointer/pointer_event.h"
@@ -41,6 +42,9 @@ protected:
     void OnDisable() override;
 
     bool Responds() const { return _interactable && IsActiveAndEnabled(); }
+    /// Runs the calls bound for a sound or a buzz. They are apart from the control's event so that a template can
+    /// supply them and its instances still bind their own.
+    void GiveFeedback() const { _feedback.Run({}); }
 
 private:
     void ShowState(float duration);
@@ -48,6 +52,7 @@ private:
     bool _interactable = true;
     Ref<Graphic> _face;  ///< The graphic that is tinted; the one on the control's own object unless set.
     ControlTints _tints;
+    BoundCalls _feedback;
 
     bool _isPressed = false;
     Tween _tintTween;

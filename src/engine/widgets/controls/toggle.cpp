@@ -32,6 +32,7 @@ void Toggle::SetOn(bool isOn) {
 
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     if (Responds()) {
+        GiveFeedback();
         SetOn(!_isOn);
     }
 }

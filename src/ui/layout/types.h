@@ -1,0 +1,9 @@
+#pragma once
+
+namespace switchback {
+
+class TypeRegistry;
+
+void RegisterInterfaceLayoutTypes(TypeRegistry& types);
+
+}  // namespace switchback
