@@ -46,6 +46,9 @@ public:
     int Rank() const { return _profile->Rank; }
     bool AtMaxRank() const { return Rank() >= std::ssize(_upgradableRequirements); }
     int CostLeftToUpgrade() const;
+    /// Towards the next rank.
+    int MoneySpent() const { return _profile->MoneySpent; }
+    const std::vector<UpgradeRequirement>& Requirements() const { return _upgradableRequirements; }
 
     void LoadProfile(std::shared_ptr<GameProfile> record);
     /// Shows the zone if the next rank can be bought, else hides it, and tells which.
