@@ -7,11 +7,11 @@
 
 #include "foundation/scene/singleton.h"
 #include "game/data/i_data.h"
+#include "world/characters/character_emotes.h"
 
 namespace switchback {
 
 class AudioClip;
-class CharacterEmotes;
 class GameLevelData;
 class HikerData;
 class ItemData;
@@ -67,7 +67,7 @@ public:
     const Ref<UIPoolableImage>& PoolableImage() const { return _poolableImage; }
     const Ref<UIErrorPopup>& UIErrorPopupTemplate() const { return _uiErrorPopupTemplate; }
 
-    const Ref<switchback::CharacterEmotes>& CharacterEmotes() const { return _characterEmotes; }
+    const switchback::CharacterEmotes& CharacterEmotes() const { return _characterEmotes; }
     const std::shared_ptr<AudioClip>& BuiltSFX() const { return _builtSFX; }
     const std::shared_ptr<AudioClip>& UncoverBuildingSFX() const { return _uncoverBuildingSFX; }
 
@@ -158,7 +158,7 @@ private:
     std::shared_ptr<Material> _groundBiome0502Material;
     std::shared_ptr<Material> _ghostMaterial;
     Ref<UIErrorPopup> _uiErrorPopupTemplate;
-    Ref<switchback::CharacterEmotes> _characterEmotes;
+    switchback::CharacterEmotes _characterEmotes;
 
     std::map<std::string, Ref<IData>> _dataTable;
     std::vector<ShaderPointer> _shaderNormalCurvedList;  ///< Each plain shader, then its curved twin.

@@ -84,6 +84,6 @@ public:
 
 /// A trait for debug views: specialise it for the records that they should unfold.
 template <class Record>
-inline constexpr bool ShowGameProfile = false;
+inline constexpr bool ShowGameProfileAttribute = false;
 
 }  // namespace switchback

@@ -19,9 +19,9 @@ public:
 /// Names the version that a migration step upgrades a profile to. It is a trait, so a subclass does not inherit it:
 ///
 ///     template <>
-///     inline constexpr const char* GameProfileMigrationVersion<MoveCoinsToWallet> = "1.2";
+///     inline constexpr const char* GameProfileMigrationVersionAttribute<MoveCoinsToWallet> = "1.2";
 template <class TMigration>
-inline constexpr const char* GameProfileMigrationVersion = nullptr;
+inline constexpr const char* GameProfileMigrationVersionAttribute = nullptr;
 
 /// One step in upgrading an older save. Its fields are filled from the save's JSON, so it can read keys and shapes
 /// that the profile no longer has; migration_tables.h has holders for old tables.
@@ -35,9 +35,9 @@ public:
     /// Runs the step `T` if the profile is older than its version and this build is not. Call steps oldest first.
     template <std::derived_from<GameProfileMigration> T>
     static void CheckAndResolve(GameProfile& profile, const std::string& jsonText) {
-        if (GameProfileMigrationVersion<T> != nullptr) {
+        if (GameProfileMigrationVersionAttribute<T> != nullptr) {
             T step;
-            step.Upgrade(profile, jsonText, GameProfileMigrationVersion<T>);
+            step.Upgrade(profile, jsonText, GameProfileMigrationVersionAttribute<T>);
         }
     }
 

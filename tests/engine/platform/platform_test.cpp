@@ -1,8 +1,11 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/localization.h"
+#include "engine/platform/log_console.h"
 #include "engine/platform/network_simulator.h"
 #include "engine/platform/notification_schedule.h"
+#include "engine/widgets/text/text_label.h"
 #include "support/engine_test.h"
+#include "support/touches.h"
 
 namespace switchback {
 namespace {
@@ -60,6 +63,20 @@ TEST_F(PlatformTest, ALagSpikeEndsButADisconnectionLasts) {
     simulator->TriggerLagSpike(1);
     RunFor(1.1f);
     EXPECT_EQ(CurrentDevice().reachability, Reachability::NotReachable);
+}
+
+TEST_F(PlatformTest, TheConsoleShowsTheNewestLinesLoggedWhileItWasHidden) {
+    const Ref<SceneObject> console = MakeCopy(Content::LoadTemplate("templates/ui/debug/log_console"));
+    for (int i = 0; i < 1000; ++i) {
+        LogWarning(fmt::format("Line {}.", i));
+    }
+    console->Find<LogConsole>()->Show();
+    Step();
+    EXPECT_THAT(console->FindInChildren<TextLabel>()->Text(),
+                testing::AllOf(testing::HasSubstr("Line 999."), testing::Not(testing::HasSubstr("Line 1."))));
+
+    Tap(console->FindChild("Window/Close"));
+    EXPECT_FALSE(console->Find<LogConsole>()->IsShown());
 }
 
 }  // namespace

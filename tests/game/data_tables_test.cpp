@@ -1,0 +1,108 @@
+#include "game/data/data_count_table.h"
+#include "game/data/data_table.h"
+#include "game/data/game_resources.h"
+#include "game/data/hiker_data.h"
+#include "support/game_test.h"
+
+namespace switchback {
+namespace {
+
+using testing::ElementsAre;
+
+struct Note : IDataTableRow<HikerData> {
+    void Fields(FieldVisitor& field) { field("Hiker", hiker); }
+    Ref<HikerData> Data() const override { return hiker.Data(); }
+
+    DataIdReference<HikerData> hiker;
+};
+
+class DataTablesTest : public GameTest {
+protected:
+    DataTablesTest() {
+        for (auto [hiker, name] : {std::pair(&ann, "Ann"), std::pair(&bob, "Bob")}) {
+            hiker->SetName(name);
+            GameResources::Instance().RegisterData(*hiker);
+        }
+    }
+
+    HikerData ann;
+    HikerData bob;
+};
+
+TEST_F(DataTablesTest, TheRegistryComplainsOnlyOfUnknownIdsAndOnlyOncePerReference) {
+    EXPECT_EQ(HikerData::GetDataByName("Ann"), &ann);
+    EXPECT_FALSE(GameResources::Instance().GetData<GameLevelData>("HIKER.Ann"));
+    EXPECT_FALSE(GameResources::Instance().GetData<HikerData>(""));
+    EXPECT_THROW(GameResources::Instance().RegisterData(ann), ArgumentError);
+
+    const DataIdReference<HikerData> gone(std::string("HIKER.Gone"));
+    EXPECT_FALSE(gone.Data());
+    EXPECT_FALSE(gone.Data());
+    EXPECT_THAT(LogLines(), ElementsAre("GameResources ► <color=orange>Data 'HIKER.Gone' not found.</color>"));
+}
+
+TEST_F(DataTablesTest, RowsOfLostDataAreDroppedAtFirstUse) {
+    DataTable<HikerData, Note> table;
+    FromJson(R"({"_rows": [{"Hiker": {"_dataId": "HIKER.Bob"}}, {"Hiker": {"_dataId": "HIKER.Gone"}},
+                           {"Hiker": {"_dataId": "HIKER.Ann"}}]})",
+             table);
+    EXPECT_EQ(table[1]->hiker.Id(), "HIKER.Gone");
+
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_TRUE(HasLogged("DataTable ► <color=orange>Remove row invalid data id '"));
+    EXPECT_EQ(table.Keys()[1], &ann);
+    EXPECT_FALSE(table.TryAdd(table[0]));
+    EXPECT_TRUE(table.Remove(Ref(bob)));
+    EXPECT_THROW(table[Ref(bob)], KeyNotFoundError);
+    EXPECT_EQ(ToJson(table), R"({"_rows":[{"Hiker":{"_dataId":"HIKER.Ann"}}]})");
+}
+
+TEST_F(DataTablesTest, TwoRowsOfOneAssetAreAnErrorEveryTimeButASetPutsUpWithThem) {
+    DataCountTable<HikerData> counts;
+    FromJson(R"({"_slots": [{"_data": {"_dataId": "HIKER.Ann"}}, {"_data": {"_dataId": "HIKER.Ann"}}]})", counts);
+    EXPECT_THROW(counts.Count(), ArgumentError);
+    EXPECT_THROW(counts.GetDataCount(bob), ArgumentError);
+
+    DataTable<HikerData> set;
+    FromJson(R"({"_list": [{"_dataId": "HIKER.Ann"}, {"_dataId": "HIKER.Ann"}]})", set);
+    EXPECT_FALSE(set.Add(ann));
+    EXPECT_TRUE(set.Remove(ann));
+    EXPECT_EQ(set.Count(), 1);
+}
+
+TEST_F(DataTablesTest, CountsStayBetweenZeroAndTheLargestInt) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    DataCountTable<HikerData> table;
+    EXPECT_EQ(table.Add(ann, -3), 0);
+    EXPECT_EQ(table.Add(ann, 4), 4);
+    EXPECT_EQ(table.Add(ann, Most), Most - 4);
+    EXPECT_EQ(table.Add(bob, 7), 7);
+    EXPECT_EQ(table.TotalDataCount(), Most);
+
+    EXPECT_EQ(table.Remove(ann, Most), Most);
+    EXPECT_EQ(table.Remove(ann, 1), 0);
+    EXPECT_EQ(table.Remove(bob, 2), 2);
+    EXPECT_EQ(table.TotalDataCount(), 5);
+    EXPECT_EQ(ToJson(table), R"({"_slots":[{"_data":{"_dataId":"HIKER.Bob"},"_count":5}]})");
+    EXPECT_THROW(table.GetDataCount(nullptr), ArgumentError);
+}
+
+TEST_F(DataTablesTest, AnEnumerationEndsAtAChangeAndLeavesTheTableUsable) {
+    DataCountTable<HikerData> table;
+    table.Add(ann, 1);
+    const auto during = [&](auto action) {
+        return [&table, action] {
+            for ([[maybe_unused]] const IDataCount<HikerData>& row : table) {
+                action();
+            }
+        };
+    };
+    const auto fails = [](const char* message) { return testing::ThrowsMessage<InvalidOperationError>(message); };
+
+    EXPECT_THAT(during([&] { table.GetEnumerator(); }), fails("Enumerator is already running."));
+    EXPECT_THAT(during([&] { table.Add(bob, 1); }), fails("DataTable changed during enumeration."));
+    EXPECT_NO_THROW(during([&] { table.Add(bob, 0); })());
+}
+
+}  // namespace
+}  // namespace switchback
