@@ -1,7 +1,10 @@
 #include "world/types.h"
 
+#include "world/activities/types.h"
+#include "world/camps/types.h"
 #include "world/characters/types.h"
 #include "world/economy/types.h"
+#include "world/hikers/types.h"
 #include "world/items/types.h"
 #include "world/objectives/types.h"
 #include "world/player/types.h"
@@ -10,8 +13,11 @@
 namespace switchback {
 
 void RegisterWorldTypes(TypeRegistry& types) {
+    RegisterActivityTypes(types);
+    RegisterCampTypes(types);
     RegisterCharacterTypes(types);
     RegisterEconomyTypes(types);
+    RegisterHikerTypes(types);
     RegisterItemTypes(types);
     RegisterObjectiveTypes(types);
     RegisterPlayerTypes(types);

@@ -28,13 +28,11 @@ void Navigator::Fields(FieldVisitor& field) {
 }
 
 void Navigator::MoveTo(const Vector3& position, bool usesPathfinding) {
-    _targetInternal->SetPosition(position);
-    MoveTo(_targetInternal, usesPathfinding);
+    MoveTo(TargetAt(position), usesPathfinding);
 }
 
 void Navigator::LookAt(const Vector3& targetPosition, bool autoStop) {
-    _targetInternal->SetPosition(targetPosition);
-    LookAt(_targetInternal, autoStop);
+    LookAt(TargetAt(targetPosition), autoStop);
 }
 
 void Navigator::WarpTo(const Ref<Transform>& target, bool samplePosition) {
@@ -108,6 +106,14 @@ void Navigator::OnLateFrame() {
     } else {
         RestartStuckWindow();
     }
+}
+
+const Ref<Transform>& Navigator::TargetAt(const Vector3& position) {
+    // While a scene is torn down, the stand-in may go with the service before the last orders are given.
+    if (!_targetInternal.IsDestroyed()) {
+        _targetInternal->SetPosition(position);
+    }
+    return _targetInternal;
 }
 
 bool Navigator::IsMakingNoProgress() const {

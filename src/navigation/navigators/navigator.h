@@ -139,6 +139,7 @@ protected:
 private:
     friend class NavigationOffMeshLink;
 
+    const Ref<Transform>& TargetAt(const Vector3& position);
     bool IsMakingNoProgress() const;
     void RestartStuckWindow();
     void ChangeStuckState(bool isStuck);

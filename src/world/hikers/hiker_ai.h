@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "world/items/inventory.h"
 
