@@ -17,7 +17,7 @@ constexpr bool IsDebugBuild = true;
 constexpr bool IsDebugBuild = false;
 #endif
 
-void Play() {
+int Play() {
     Window window("Switchback");
     Device device = MakeDesktopDevice();
     window.Equip(device);
@@ -26,6 +26,7 @@ void Play() {
     window.Connect();
     Scene::Load("scenes/boot");
     window.Run(engine);
+    return engine.ExitCode();
 }
 
 }  // namespace
@@ -33,8 +34,7 @@ void Play() {
 
 int main() {
     try {
-        switchback::Play();
-        return EXIT_SUCCESS;
+        return switchback::Play();
     } catch (const std::exception& error) {
         fmt::print(stderr, "switchback: {}\n", error.what());
         return EXIT_FAILURE;

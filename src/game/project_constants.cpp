@@ -15,11 +15,21 @@ struct Addresses {
         field("TermsOfServiceUrl", termsOfServiceUrl);
         field("PrivacyPolicyUrl", privacyPolicyUrl);
         field("SupportMail", supportMail);
+        field("StoreUrl", storeUrl);
+        field("SurveyUrl", surveyUrl);
+        field("CommunityChatUrl", communityChatUrl);
+        field("SocialGroupUrl", socialGroupUrl);
+        field("RegionalSocialGroupUrl", regionalSocialGroupUrl);
     }
 
     std::string termsOfServiceUrl;
     std::string privacyPolicyUrl;
     std::string supportMail;
+    std::string storeUrl;
+    std::string surveyUrl;
+    std::string communityChatUrl;
+    std::string socialGroupUrl;
+    std::string regionalSocialGroupUrl;
 };
 
 }  // namespace
@@ -34,6 +44,26 @@ const std::string& PrivacyPolicyUrl() {
 
 const std::string& SupportMail() {
     return PerEngine<Addresses>().supportMail;
+}
+
+const std::string& StoreUrl() {
+    return PerEngine<Addresses>().storeUrl;
+}
+
+const std::string& SurveyUrl() {
+    return PerEngine<Addresses>().surveyUrl;
+}
+
+const std::string& CommunityChatUrl() {
+    return PerEngine<Addresses>().communityChatUrl;
+}
+
+const std::string& SocialGroupUrl() {
+    return PerEngine<Addresses>().socialGroupUrl;
+}
+
+const std::string& RegionalSocialGroupUrl() {
+    return PerEngine<Addresses>().regionalSocialGroupUrl;
 }
 
 }  // namespace switchback::ProjectConstants

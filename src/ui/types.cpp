@@ -1,13 +1,19 @@
 #include "ui/types.h"
 
 #include "ui/display/types.h"
+#include "ui/hud/types.h"
 #include "ui/input/types.h"
 #include "ui/kit/types.h"
 #include "ui/layout/types.h"
+#include "ui/popups/types.h"
+#include "ui/root/types.h"
 
 namespace switchback {
 
 void RegisterInterfaceTypes(TypeRegistry& types) {
+    RegisterInterfaceRootTypes(types);
+    RegisterPopupTypes(types);
+    RegisterHudTypes(types);
     RegisterInterfaceDisplayTypes(types);
     RegisterInterfaceInputTypes(types);
     RegisterControlKitTypes(types);

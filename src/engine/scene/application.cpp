@@ -28,8 +28,8 @@ bool Application::HasFocus() {
     return Engine::Current().HasFocus();
 }
 
-void Application::Quit() {
-    Engine::Current().RequestQuit();
+void Application::Quit(int exitCode) {
+    Engine::Current().RequestQuit(exitCode);
 }
 
 }  // namespace switchback

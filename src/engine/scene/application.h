@@ -16,6 +16,6 @@ bool IsPaused();
 bool HasFocus();
 
 /// Asks the main loop to stop after this frame. Components hear of it through `OnQuit`.
-void Quit();
+void Quit(int exitCode = 0);
 
 }  // namespace switchback::Application

@@ -47,7 +47,12 @@ public:
 
     /// Whether the game has asked the main loop to stop.
     bool IsQuitRequested() const { return _isQuitRequested; }
-    void RequestQuit() { _isQuitRequested = true; }
+    void RequestQuit(int exitCode = 0) {
+        _isQuitRequested = true;
+        _exitCode = exitCode;
+    }
+    /// What the process should end with.
+    int ExitCode() const { return _exitCode; }
     /// Tells the components, once, that the application is ending.
     void Quit();
 
@@ -80,6 +85,7 @@ private:
     bool _isPaused = false;
     bool _hasFocus = true;
     bool _isQuitRequested = false;
+    int _exitCode = 0;
     bool _hasQuit = false;
 };
 

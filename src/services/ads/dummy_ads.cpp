@@ -2,6 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/device/device.h"
+#include "ui/popups/ui_fake_ad.h"
+#include "ui/root/game_ui.h"
 
 namespace switchback {
 namespace {
@@ -53,6 +55,14 @@ Task<bool> DummyAds::ShowRewardedVideo(std::string /*id*/) {
     co_await ShowPlaceholder(false, _fakeRVTime);
     OnRewardedVideoShown(true);
     co_return true;
+}
+
+Task<> DummyAds::ShowPlaceholder(bool isInterstitial, float seconds) {
+    const Ref<UIFakeAd> screen = GameUI::Instance().FakeAd();
+    screen->Show(isInterstitial, seconds);
+    _isAdShowing = true;
+    co_await Until([screen] { return !screen || !screen->Enabled(); });
+    _isAdShowing = false;
 }
 
 Task<bool> DummyAds::ShowBanner() {

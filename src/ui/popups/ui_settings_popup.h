@@ -16,10 +16,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnFrame() override { ShowSettings(); }
+    void OnDisable() override;
 
 private:
-    void ShowSettings();
+    void MarkQuality();
 
     Ref<Toggle> _musicToggle;
     Ref<Toggle> _soundToggle;

@@ -30,6 +30,11 @@ void Toggle::SetOn(bool isOn) {
     }
 }
 
+void Toggle::SetOnQuietly(bool isOn) {
+    _isOn = isOn;
+    ShowMark();
+}
+
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     if (Responds()) {
         GiveFeedback();

@@ -31,6 +31,8 @@ public:
     bool IsOn() const { return _isOn; }
     /// The others of its group go off, and raise that, before this one raises its own change.
     void SetOn(bool isOn);
+    /// For showing a state that is kept elsewhere: it raises nothing and leaves its group alone.
+    void SetOnQuietly(bool isOn);
     BoundEvent<bool>& ValueChanged() { return _valueChanged; }
 
     void OnPointerClick(const PointerEvent& event) override;
