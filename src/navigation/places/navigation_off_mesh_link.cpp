@@ -40,19 +40,19 @@ public:
 protected:
     void OnTriggerEnter(Collider& other) override {
         if (const Ref<Navigator> navigator = other.Owner().Find<Navigator>()) {
-            _navigatorColliders.emplace(other);
+            _entererdNavigatorColliders.emplace(other);
             StartRoutine(WaitForIntentToCross(other, navigator));
         }
     }
 
-    void OnTriggerExit(Collider& other) override { _navigatorColliders.erase(other); }
+    void OnTriggerExit(Collider& other) override { _entererdNavigatorColliders.erase(other); }
 
 private:
     Routine WaitForIntentToCross(Ref<Collider> collider, Ref<Navigator> navigator) {
         do {
             co_await Seconds(RetrySeconds);
-            if (!_mainScript || !navigator || !collider || !_navigatorColliders.contains(collider)) {
-                _navigatorColliders.erase(collider);
+            if (!_mainScript || !navigator || !collider || !_entererdNavigatorColliders.contains(collider)) {
+                _entererdNavigatorColliders.erase(collider);
                 co_return;
             }
         } while (!WantsToCross(navigator));
@@ -68,7 +68,7 @@ private:
     Ref<NavigationOffMeshLink> _mainScript;
     Ref<Transform> _entryTransform;
     Ref<Transform> _exitTransform;
-    std::set<Ref<Collider>> _navigatorColliders;
+    std::set<Ref<Collider>> _entererdNavigatorColliders;
 };
 
 void NavigationOffMeshLink::OnLinkEntered(const Ref<Navigator>& navigator, const Ref<Transform>& entryTransform,

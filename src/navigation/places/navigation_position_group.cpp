@@ -51,7 +51,7 @@ void NavigationPositionGroup::Fields(FieldVisitor& field) {
 
 bool NavigationPositionGroup::IsFull() {
     ReleaseDestroyedHolders();
-    const long holderCount = std::ssize(_holders);
+    const long holderCount = std::ssize(_navigatorInfosTable);
     const long usableCount = _checkPositionsAccessibility ? _countPosAccessible : std::ssize(_navPositions);
     return (_maxNavigator > 0 && holderCount >= _maxNavigator) || holderCount >= usableCount;
 }
@@ -61,7 +61,7 @@ bool NavigationPositionGroup::Add(const Ref<Navigator>& navigator, std::shared_p
         InitializeNavigatorInfos();
     }
     navigatorInfo = nullptr;
-    if (const auto holder = FindHolder(navigator); holder != _holders.end()) {
+    if (const auto holder = FindHolder(navigator); holder != _navigatorInfosTable.end()) {
         navigatorInfo = holder->claim;
         return true;
     }
@@ -76,14 +76,14 @@ bool NavigationPositionGroup::Add(const Ref<Navigator>& navigator, std::shared_p
     spot->_isAvailable = false;
     _poolNavigatorInfos.back()->SetWaypoint(spot);
     navigatorInfo = _poolNavigatorInfos.back();
-    _holders.push_back({navigator, std::move(_poolNavigatorInfos.back())});
+    _navigatorInfosTable.push_back({navigator, std::move(_poolNavigatorInfos.back())});
     _poolNavigatorInfos.pop_back();
     return true;
 }
 
 bool NavigationPositionGroup::Remove(const Ref<Navigator>& navigator) {
     const auto holder = FindHolder(navigator);
-    if (holder == _holders.end()) {
+    if (holder == _navigatorInfosTable.end()) {
         return false;
     }
     Release(holder);
@@ -91,8 +91,8 @@ bool NavigationPositionGroup::Remove(const Ref<Navigator>& navigator) {
 }
 
 void NavigationPositionGroup::RemoveAll() {
-    while (!_holders.empty()) {
-        Release(_holders.begin());
+    while (!_navigatorInfosTable.empty()) {
+        Release(_navigatorInfosTable.begin());
     }
 }
 
@@ -141,12 +141,13 @@ NavigationPositionGroup::AccessibleTransform* NavigationPositionGroup::GetWaypoi
 
 std::vector<NavigationPositionGroup::Holder>::iterator NavigationPositionGroup::FindHolder(
     const Ref<Navigator>& navigator) {
-    return std::ranges::find_if(_holders, [&](const Holder& holder) { return holder.navigator == navigator; });
+    return std::ranges::find_if(_navigatorInfosTable,
+                                [&](const Holder& holder) { return holder.navigator == navigator; });
 }
 
 void NavigationPositionGroup::Release(std::vector<Holder>::iterator holder) {
     const Holder released = std::move(*holder);
-    _holders.erase(holder);
+    _navigatorInfosTable.erase(holder);
     released.claim->Waypoint()->_isAvailable = true;
     released.claim->Reset();
     _poolNavigatorInfos.push_back(released.claim);
@@ -156,9 +157,9 @@ void NavigationPositionGroup::Release(std::vector<Holder>::iterator holder) {
 }
 
 void NavigationPositionGroup::ReleaseDestroyedHolders() {
-    for (long index = std::ssize(_holders) - 1; index >= 0; --index) {
-        if (!_holders[index].navigator) {
-            Release(_holders.begin() + index);
+    for (long index = std::ssize(_navigatorInfosTable) - 1; index >= 0; --index) {
+        if (!_navigatorInfosTable[index].navigator) {
+            Release(_navigatorInfosTable.begin() + index);
         }
     }
 }

@@ -105,7 +105,7 @@ private:
     int _maxNavigator = 0;  ///< 0 or less for as many as there are spots.
     bool _checkPositionsAccessibility = true;
 
-    std::vector<Holder> _holders;
+    std::vector<Holder> _navigatorInfosTable;
     std::vector<std::shared_ptr<NavigatorInfo>> _poolNavigatorInfos;
     std::vector<AccessibleTransform*> _accessibleTransformsBuffer;
     int _countPosAccessible = 0;

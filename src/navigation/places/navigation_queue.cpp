@@ -7,13 +7,20 @@
 
 namespace switchback {
 
+NavigationQueue::Item NavigationQueue::Item::Create(const Ref<switchback::Navigator>& navigator, float progress) {
+    Item item;
+    item.Navigator = navigator;
+    item.Progress = progress;
+    return item;
+}
+
 void NavigationQueue::Item::Update(const NavigationQueue& queue) {
-    const bool isMoving = navigator->IsMoving();
-    if (std::exchange(wasMoving, isMoving) && !isMoving) {
-        const std::optional<Stretch> stretch = queue.StretchAt(progress);
+    const bool isMoving = Navigator->IsMoving();
+    if (std::exchange(_wasMoving, isMoving) && !isMoving) {
+        const std::optional<Stretch> stretch = queue.StretchAt(Progress);
         // A stretch of no length points nowhere.
         if (!stretch || !Approximately(stretch->start, stretch->end)) {
-            navigator->SetRotation(queue.GetRotationFromProgress(progress));
+            Navigator->SetRotation(queue.GetRotationFromProgress(Progress));
         }
     }
 }
@@ -30,7 +37,7 @@ const std::vector<NavigationQueue::Item>& NavigationQueue::Navigators() {
 }
 
 bool NavigationQueue::NavigatorAlreadyInQueue(const Ref<Navigator>& navigator) const {
-    return std::ranges::any_of(_navigators, [&](const Item& item) { return item.navigator == navigator; });
+    return std::ranges::any_of(_navigators, [&](const Item& item) { return item.Navigator == navigator; });
 }
 
 bool NavigationQueue::IsFull() {
@@ -52,7 +59,7 @@ bool NavigationQueue::RemoveNavigator(const Ref<Navigator>& navigator) {
     if (!NavigatorAlreadyInQueue(navigator)) {
         return false;
     }
-    std::erase_if(_navigators, [&](const Item& item) { return item.navigator == navigator || !item.navigator; });
+    std::erase_if(_navigators, [&](const Item& item) { return item.Navigator == navigator || !item.Navigator; });
     if (navigator) {
         navigator->Stop();
     }
@@ -61,7 +68,7 @@ bool NavigationQueue::RemoveNavigator(const Ref<Navigator>& navigator) {
 }
 
 float NavigationQueue::GetNewNavigatorProgress() {
-    return Navigators().empty() ? 0.0f : _navigators.back().progress + _distanceBetweenNavigators;
+    return Navigators().empty() ? 0.0f : _navigators.back().Progress + _distanceBetweenNavigators;
 }
 
 Vector3 NavigationQueue::GetPositionFromProgress(float progress) const {
@@ -100,14 +107,14 @@ Routine NavigationQueue::RespaceNextFrame() {
 void NavigationQueue::Respace() {
     float progress = 0.0f;
     for (Item& item : _navigators) {
-        item.progress = progress;
-        item.navigator->MoveTo(GetPositionFromProgress(progress), true);
+        item.Progress = progress;
+        item.Navigator->MoveTo(GetPositionFromProgress(progress), true);
         progress += _distanceBetweenNavigators;
     }
 }
 
 void NavigationQueue::DropDestroyedMembers() {
-    if (std::erase_if(_navigators, [](const Item& item) { return !item.navigator; }) > 0) {
+    if (std::erase_if(_navigators, [](const Item& item) { return !item.Navigator; }) > 0) {
         Respace();
     }
 }

@@ -14,15 +14,18 @@ class Navigator;
 /// is destroyed.
 class NavigationQueue : public Component {
 public:
-    struct Item {
-        static Item Create(const Ref<Navigator>& navigator, float progress) { return {navigator, progress}; }
+    class Item {
+    public:
+        static Item Create(const Ref<switchback::Navigator>& navigator, float progress);
 
         /// Turns a member that has just come to rest towards the head of the line.
         void Update(const NavigationQueue& queue);
 
-        Ref<Navigator> navigator;
-        float progress = 0.0f;  ///< The distance from the head, along the line.
-        bool wasMoving = false;
+        Ref<switchback::Navigator> Navigator;
+        float Progress = 0.0f;  ///< The distance from the head, along the line.
+
+    private:
+        bool _wasMoving = false;
     };
 
     void Fields(FieldVisitor& field) override;

@@ -165,7 +165,7 @@ Routine Activity::ServeLine() {
             co_await Seconds(LineCheckSeconds);
             continue;
         }
-        const Ref<Navigator> first = _navigationQueue->Navigators().front().navigator;
+        const Ref<Navigator> first = _navigationQueue->Navigators().front().Navigator;
         _navigationQueue->RemoveNavigator(first);
         if (const Ref<HikerAI> hiker = first->Owner().Find<HikerAI>()) {
             GoToActivity(*hiker);

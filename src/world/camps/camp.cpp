@@ -103,7 +103,7 @@ Routine Camp::ServeRestQueue() {
 
 Ref<Navigator> Camp::FirstInLine() const {
     const std::vector<NavigationQueue::Item>& line = _restQueue->Navigators();
-    return line.empty() ? nullptr : line.front().navigator;
+    return line.empty() ? nullptr : line.front().Navigator;
 }
 
 }  // namespace switchback
