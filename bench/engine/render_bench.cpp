@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/content.h"
+#include "engine/device/device.h"
+#include "engine/models/model.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_combiner.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/types.h"
+
+namespace switchback {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int WarmUpFrames = 10;
+constexpr float WalkingSpeed = 5.0f;
+constexpr float WalkingRange = 8.0f;
+
+/// The game's kind of view on a 540 x 960 screen, with a camera that walks up and down.
+class Stage {
+public:
+    explicit Stage(ShadowMode shadows)
+        : _engine(MakeSimulatedDevice("/nonexistent", 1), {.registerTypes = RegisterEngineTypes}) {
+        CurrentDevice().display.shadows = shadows;
+        StartOffscreenGraphics({.drawsEveryFrame = true});
+        SceneObject::Create("Sun")->Attach<Light>()->GetTransform().SetEulerAngles({52, 40, 0});
+        _camera = SceneObject::Create("Camera")->Attach<Camera>();
+        _camera->SetFieldOfView(45);
+        _camera->GetTransform().SetEulerAngles({50, 0, 0});
+    }
+
+    void Measure(benchmark::State& state, const std::vector<Ref<Transform>>& movers) {
+        for (int frame = 0; frame < WarmUpFrames; ++frame) {
+            DrawFrame(movers);
+        }
+        for ([[maybe_unused]] auto round : state) {
+            DrawFrame(movers);
+        }
+    }
+
+private:
+    void DrawFrame(const std::vector<Ref<Transform>>& movers) {
+        _walked += WalkingSpeed * FrameSeconds;
+        _camera->GetTransform().SetPosition({0, 23, -19 + PingPong(_walked, WalkingRange)});
+        for (const Ref<Transform>& mover : movers) {
+            mover->SetRotation(FromYaw(_walked * 20));
+        }
+        _engine.StepFrame(FrameSeconds);
+        FinishDrawing();
+    }
+
+    Engine _engine;
+    Ref<Camera> _camera;
+    float _walked = 0;
+};
+
+Ref<Transform> PlaceMesh(const std::string& mesh, Vector3 position, float scale) {
+    const Ref<MeshRenderer> renderer = SceneObject::Create(mesh)->Attach<MeshRenderer>();
+    renderer->SetMesh(LoadResource<Mesh>(mesh));
+    renderer->GetTransform().SetLocalPose(position, IdentityRotation, Vector3(scale));
+    return renderer->GetTransform();
+}
+
+Ref<Transform> PlaceModel(const std::string& model, Vector3 position, const Ref<Transform>& parent = {}) {
+    const Ref<SceneObject> object = SceneObject::Create(model, parent);
+    LoadResource<Model>("models/" + model)->BuildUnder(*object);
+    object->GetTransform().SetPosition(position);
+    return object->GetTransform();
+}
+
+/// 175 spheres of 576 triangles, all in view. The argument is how many in a hundred move.
+void HundredThousandTriangles(benchmark::State& state) {
+    Stage stage(ShadowMode::Hard);
+    PlaceMesh("primitive:plane", Vectors::Zero, 100);
+    std::vector<Ref<Transform>> movers;
+    for (int i = 0; i < 175; ++i) {
+        const Ref<Transform> sphere = PlaceMesh("primitive:sphere", Vector3(i % 11 - 5, 1, i / 11), 0.9f);
+        if (i * 37 % 100 < state.range(0)) {
+            movers.push_back(sphere);
+        }
+    }
+    stage.Measure(state, movers);
+}
+
+/// Tiles, trees, buildings, 25 characters and 300 coins. The argument says whether there are shadows.
+void BusyValley(benchmark::State& state) {
+    Stage stage(state.range(0) != 0 ? ShadowMode::Hard : ShadowMode::None);
+    const std::array dressing{"scenery/pine", "covers/vegetation", "scenery/oak",  "camp/tent_red",
+                              "scenery/bush", "covers/rock",       "stations/rental_hut"};
+    const Ref<Transform> scenery = SceneObject::Create("Scenery")->GetTransform();
+    for (int i = 0; i < 15 * 40; ++i) {
+        const int row = i / 15;
+        const Vector3 center = Vector3(i % 15 * 2 + row % 2 - 15, 0, row - 6) * Vector3(2.165f, 0, 3.75f);
+        PlaceModel("tiles/meadow", center, scenery);
+        PlaceModel("scenery/grass", center + Vector3(1.5f, 0, 0), scenery);
+        PlaceModel("scenery/flowers_warm", center - Vector3(1, 0, 1), scenery);
+        PlaceModel(dressing[static_cast<std::size_t>(i) % dressing.size()], center, i % 2 == 0 ? scenery : nullptr);
+    }
+    BatchStatic(scenery->Owner());
+
+    for (int i = 0; i < 300; ++i) {
+        PlaceModel("items/coin", Vector3(i % 5 - 2, i / 30, i / 5 % 6 + 8) * Vector3(0.7f, 0.15f, 0.7f));
+    }
+    std::vector<Ref<Transform>> movers;
+    for (int i = 0; i < 25; ++i) {
+        movers.push_back(PlaceModel("characters/beginner_a", Vector3(i % 5 - 2, 0, i / 5) * 2.0f));
+    }
+    stage.Measure(state, movers);
+}
+
+BENCHMARK(HundredThousandTriangles)->Arg(0)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BusyValley)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace switchback
