@@ -13,8 +13,9 @@ namespace switchback {
 
 namespace {
 
-constexpr float WidthStep = 4.0f;
-/// The volume moves by this share of its width: a whole number of texels, so that edges do not crawl.
+constexpr float SizeStep = 4.0f;
+constexpr float RollStep = 15.0f;  ///< Degrees.
+/// The volume moves by this share of its size: a whole number of texels, so that edges do not crawl.
 constexpr float MoveStep = 1.0f / 16.0f;
 /// Casters that have come to rest join the resting layer after at most this many frames.
 constexpr int SettleFrames = 120;
@@ -31,6 +32,13 @@ std::array<Vector3, 8> CornersUpTo(const View& view, float distance) {
     return corners;
 }
 
+/// Rolls the light so that the map's rows lie across the view, which a portrait screen makes long and narrow.
+Quaternion RolledAlong(const View& view, Quaternion lightRotation) {
+    const Vector2 across(Inverse(lightRotation) * view.right);
+    const float roll = std::round(SignedAngle(Vector2(1.0f, 0.0f), across) / RollStep) * RollStep;
+    return lightRotation * FromAxisAngle(Vectors::Forward, roll);
+}
+
 std::size_t KeyOf(const DrawItem& caster) {
     struct Identity {
         Matrix4 toWorld;
@@ -45,22 +53,18 @@ std::size_t KeyOf(const DrawItem& caster) {
 }  // namespace
 
 ShadowVolume ShadowVolume::Around(const View& view, Quaternion lightRotation, float distance) {
-    const Matrix4 worldToLight = glm::mat4_cast(Inverse(lightRotation));
+    const Matrix4 worldToLight = glm::mat4_cast(Inverse(RolledAlong(view, lightRotation)));
     std::array<Vector3, 8> corners = CornersUpTo(view, distance);
     for (Vector3& corner : corners) {
         corner = MultiplyPoint(worldToLight, corner);
     }
     const Bounds box = BoundsAround(corners);
 
-    const auto roundUp = [](float length) {
-        return (std::floor(length * (1.0f + MoveStep) / WidthStep) + 1) * WidthStep;
-    };
-    const float width = roundUp(std::max(box.size.x, box.size.y));
-    const float depth = roundUp(box.size.z) + width * MoveStep;
-    const Vector3 center = glm::round(box.center / (width * MoveStep)) * (width * MoveStep);
-    const Vector3 low = center - Vector3(width, width, depth) * 0.5f;
-    const Vector3 high = center + Vector3(width, width, depth) * 0.5f;
-    return {OrthographicMatrix(low.x, high.x, low.y, high.y, low.z, high.z) * worldToLight, width};
+    const Vector3 size = (glm::floor(box.size / (1.0f - MoveStep) / SizeStep) + 1.0f) * SizeStep;
+    const Vector3 center = glm::round(box.center / (size * MoveStep)) * (size * MoveStep);
+    const Vector3 low = center - size * 0.5f;
+    const Vector3 high = center + size * 0.5f;
+    return {OrthographicMatrix(low.x, high.x, low.y, high.y, low.z, high.z) * worldToLight, std::max(size.x, size.y)};
 }
 
 ShadowMap::Layer::Layer(const ContextLink& context, int side)

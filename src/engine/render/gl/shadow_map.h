@@ -14,7 +14,7 @@ namespace switchback {
 /// The box, seen from the light, in which shadows are drawn.
 struct ShadowVolume {
     Matrix4 worldToClip;
-    float width = 0.0f;  ///< World units.
+    float width = 0.0f;  ///< Of its longer side, in world units.
 
     /// Holds what the view sees up to `distance`. It moves and grows in coarse steps, so it mostly stands still.
     static ShadowVolume Around(const View& view, Quaternion lightRotation, float distance);
