@@ -6,7 +6,7 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text_label.h"
 #include "engine/widgets/widget_system.h"
-#include "widget_fixture.h"
+#include "support/widget_test.h"
 
 namespace switchback {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/text/text_label.h"
-#include "widget_fixture.h"
+#include "support/widget_test.h"
 
 namespace switchback {
 namespace {

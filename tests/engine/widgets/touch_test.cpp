@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/graphic.h"
 #include "engine/widgets/pointer/hit_test.h"
-#include "widget_fixture.h"
+#include "support/widget_test.h"
 
 namespace switchback {
 namespace {

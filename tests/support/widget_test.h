@@ -13,6 +13,9 @@ MATCHER_P2(IsAbout, x, y, "") {
 /// Builds widgets on an overlay canvas whose units are the pixels of the 540 x 960 screen.
 class WidgetTest : public EngineTest {
 protected:
+    using EngineTest::EngineTest;
+    WidgetTest() = default;
+
     void Show(const std::string& children) {
         root = Build(R"({"rect": "fill", "Canvas": {}, "CanvasRaycaster": {}, "children": [)" + children + "]}");
         Step();
