@@ -30,7 +30,8 @@ protected:
     ScreenTest() : WidgetTest(RegisterTypes) {}
 
     void Show(const std::string& children) {
-        root = Build(R"({"rect": "fill", "Canvas": {}, "CanvasRaycaster": {}, "PlainScreen": {}, "children": [)" + children + "]}");
+        root = Build(R"({"rect": "fill", "Canvas": {}, "CanvasRaycaster": {}, "PlainScreen": {}, "children": [)" +
+                     children + "]}");
         Step();
     }
     void SetScreenShown(bool isShown) { root->Find<PlainScreen>()->SetEnabled(isShown); }

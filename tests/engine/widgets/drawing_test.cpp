@@ -41,13 +41,21 @@ TEST_F(DrawingTest, AMaskClipsAndAFillUncoversClockwise) {
 }
 
 TEST_F(DrawingTest, ThePictureKeepsUpWithEveryKindOfChange) {
-    Show(std::string(Backdrop) + R"({"name": "Group", "rect": "fill", "CanvasGroup": {}, "children": [{"name": "A", "rect": 100, "Image": {}}]})");
+    Show(
+        std::string(Backdrop) +
+        R"({"name": "Group", "rect": "fill", "CanvasGroup": {}, "children": [{"name": "A", "rect": 100, "Image": {}}]})");
     const Ref<RectTransform> group = At<RectTransform>("Group");
     const Ref<RectTransform> square = At<RectTransform>("Group/A");
     const std::function<void()> flips[] = {
-        [&] { group->SetAnchoredPosition({200, 0}); },
-        [&] { group->SetAnchoredPosition({0, 0}); },
-        [&] { square->SetSizeDelta({10, 10}); },
+        [&] {
+            group->SetAnchoredPosition({200, 0});
+        },
+        [&] {
+            group->SetAnchoredPosition({0, 0});
+        },
+        [&] {
+            square->SetSizeDelta({10, 10});
+        },
         [&] { square->SetLocalScale(Vector3(10)); },
         [&] { At<CanvasGroup>("Group")->SetAlpha(0); },
         [&] { At<CanvasGroup>("Group")->SetAlpha(1); },
@@ -79,8 +87,9 @@ TEST_F(DrawingTest, NothingIsPaintedAgainWhileNothingChanges) {
 }
 
 TEST_F(DrawingTest, TextHasSharpEdgesAtAnyScreenSize) {
-    Build(std::string(R"({"rect": "fill", "Canvas": {}, "CanvasScaler": {"referenceSize": [100, 100]}, "children": [)") + Backdrop +
-          R"({"rect": 90, "TextLabel": {"text": "I", "fontSize": 20}}]})");
+    Build(
+        std::string(R"({"rect": "fill", "Canvas": {}, "CanvasScaler": {"referenceSize": [100, 100]}, "children": [)") +
+        Backdrop + R"({"rect": 90, "TextLabel": {"text": "I", "fontSize": 20}}]})");
     for (const int size : {200, 1100}) {
         CurrentDevice().screen.width = size;
         CurrentDevice().screen.height = size;

@@ -48,8 +48,10 @@ TEST_F(LayoutTest, RectanglesFollowTheScreenThroughTheScalerAlsoWhileInactive) {
 }
 
 TEST_F(LayoutTest, AWorldPositionSurvivesCopyingAndReparenting) {
-    Show(R"({"name": "A", "rect": {"anchor": "top-right", "size": 100}}, {"name": "Box", "rect": {"anchor": "left", "size": 80}})");
-    const Ref<RectTransform> copy = MakeCopy(At<RectTransform>("A"), {.parent = root->GetTransform(), .position = Vector3(300, 200, 0)});
+    Show(
+        R"({"name": "A", "rect": {"anchor": "top-right", "size": 100}}, {"name": "Box", "rect": {"anchor": "left", "size": 80}})");
+    const Ref<RectTransform> copy =
+        MakeCopy(At<RectTransform>("A"), {.parent = root->GetTransform(), .position = Vector3(300, 200, 0)});
     EXPECT_THAT(copy->AnchoredPosition(), IsAbout(-240, -760));
 
     copy->SetParent(At<Transform>("Box"));
@@ -73,7 +75,8 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithItsTextAndSkipsInactiveChildren) {
 }
 
 TEST_F(LayoutTest, RowsShareSpareRoomAndGridsFillRowByRow) {
-    Show(R"({"name": "Row", "rect": {"anchor": "fill-bottom", "size": [0, 100]}, "LayoutGroup": {"direction": "Row", "spacing": 20},
+    Show(
+        R"({"name": "Row", "rect": {"anchor": "fill-bottom", "size": [0, 100]}, "LayoutGroup": {"direction": "Row", "spacing": 20},
              "children": [{"name": "A", "rect": 40}, {"name": "B", "rect": 60, "LayoutElement": {"flexibility": 1}}]},
             {"name": "Grid", "rect": "fill", "LayoutGroup": {"columns": 2, "childWidth": "Fill", "align": [0, 1]},
              "children": [{"rect": 50}, {"name": "B", "rect": 50}, {"name": "C", "rect": 50}]})");

@@ -44,7 +44,8 @@ protected:
     /// In cells 10 wide, five to a line.
     TextLayout LayOut(const std::string& markup, HorizontalAlign align = HorizontalAlign::Left) {
         text = ParseMarkup("<mspace=10>" + markup);
-        return LayOutText(text, *LoadResource<Font>(Font::DefaultPath), {.fontSize = 10, .horizontal = align}, {50, 100});
+        return LayOutText(text, *LoadResource<Font>(Font::DefaultPath), {.fontSize = 10, .horizontal = align},
+                          {50, 100});
     }
 
     std::string Lines(const std::string& markup) {

@@ -67,7 +67,8 @@ TEST_F(TouchTest, AClickNeedsTheFingerToLiftOnAnInteractableButton) {
 }
 
 TEST_F(TouchTest, EachFingerKeepsItsOwnWidgetEvenWhenAnotherIsDestroyed) {
-    Show(R"({"name": "A", "rect": "top", "Image": {}, "Button": {}}, {"name": "B", "rect": "bottom", "Image": {}, "Button": {}})");
+    Show(
+        R"({"name": "A", "rect": "top", "Image": {}, "Button": {}}, {"name": "B", "rect": "bottom", "Image": {}, "Button": {}})");
     CountClicks("A");
     PressAt({270, 950}, 1);
     PressAt({270, 10}, 2);
@@ -83,7 +84,8 @@ TEST_F(TouchTest, CanvasesOfACameraAndInTheWorldAreTouchedThroughIt) {
     for (const std::string mode : {"Camera", "World"}) {
         root = Build(R"({"position": [50, 9, -3], "rotation": [40, 30, 0], "Camera": {}, "children": [
             {"name": "Canvas", "position": [0, 0, 5], "scale": 0.01, "rect": 400, "CanvasRaycaster": {},
-             "Canvas": {"camera": "..", "planeDistance": 12, "mode": ")" + mode + R"("},
+             "Canvas": {"camera": "..", "planeDistance": 12, "mode": ")" +
+                     mode + R"("},
              "children": [{"name": "A", "rect": "top-left", "Image": {}, "Button": {}}]}]})");
         clicks.clear();
         CountClicks("Canvas/A");
@@ -103,7 +105,9 @@ TEST_F(TouchTest, AGroupKeepsExactlyOneToggleOn) {
         {"name": "B", "rect": "bottom", "Image": {}, "Toggle": {"group": ".."}}]})");
     std::string changes;
     for (const std::string name : {"A", "B"}) {
-        At<Toggle>("Tabs/" + name)->ValueChanged().Subscribe(root, [&, name](bool isOn) { changes += name + (isOn ? "+" : "-"); });
+        At<Toggle>("Tabs/" + name)->ValueChanged().Subscribe(root, [&, name](bool isOn) {
+            changes += name + (isOn ? "+" : "-");
+        });
     }
     Tap(root->FindChild("Tabs/B"));
     Tap(root->FindChild("Tabs/B"));
@@ -111,7 +115,8 @@ TEST_F(TouchTest, AGroupKeepsExactlyOneToggleOn) {
 }
 
 TEST_F(TouchTest, ASliderFollowsTheFingerAndStopsAtItsEnds) {
-    Show(R"({"name": "S", "rect": [400, 50], "Image": {}, "Slider": {"fill": "Fill"}, "children": [{"name": "Fill", "rect": "fill"}]})");
+    Show(
+        R"({"name": "S", "rect": [400, 50], "Image": {}, "Slider": {"fill": "Fill"}, "children": [{"name": "Fill", "rect": "fill"}]})");
     PressAt({170, 480});
     EXPECT_THAT(SizeOf("S/Fill"), IsAbout(100, 50));
     DragTo({539, 100});

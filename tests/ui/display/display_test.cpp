@@ -16,7 +16,9 @@ TEST_F(DisplayTest, ANumberCountsOnFromWhatItShows) {
     CurrentDevice().locale = {.decimalSeparator = ",", .groupSeparator = "."};
     const std::pair<std::string, std::string> startAndHalfway[] = {{"2.000", "6.000"}, {"soon", "5.000"}};
     for (const auto& [start, halfway] : startAndHalfway) {
-        Show(R"({"name": "N", "rect": 100, "NumberTransition": {"Speed": [[0, 0], [0.5, 0.5], [0.6, 0.5], [1, 1]]}, "TextLabel": {"text": ")" + start + R"("}})");
+        Show(
+            R"({"name": "N", "rect": 100, "NumberTransition": {"Speed": [[0, 0], [0.5, 0.5], [0.6, 0.5], [1, 1]]}, "TextLabel": {"text": ")" +
+            start + R"("}})");
         At<NumberTransition>("N")->Change(10000);
         RunFor(0.55f);
         EXPECT_EQ(At<TextLabel>("N")->Text(), halfway);
@@ -43,7 +45,8 @@ TEST_F(DisplayTest, AScreenListenerHearsThePresentStateAndEveryLaterOne) {
 }
 
 TEST_F(DisplayTest, AFadedIconComesOutOfThePoolOpaque) {
-    const Ref<UIPoolableImage> original = Content::LoadTemplate("templates/ui/display/flying_icon")->Find<UIPoolableImage>();
+    const Ref<UIPoolableImage> original =
+        Content::LoadTemplate("templates/ui/display/flying_icon")->Find<UIPoolableImage>();
     const Ref<UIPoolableImage> icon = original->Spawn().As<UIPoolableImage>();
     icon->Image()->SetColor(Colors::Clear);
     icon->Unspawn();
@@ -55,7 +58,8 @@ TEST_F(DisplayTest, ACameraDrawsIntoItsRectangleWhileItsScreenIsShown) {
     const std::pair<Screen, float> screenAndSize[] = {{{1080, 1920}, 3.0f}, {{1080, 2400}, 3.0f}, {{1440, 2560}, 4.0f}};
     for (const auto& [screen, size] : screenAndSize) {
         CurrentDevice().screen = screen;
-        Show(R"({"name": "V", "rect": {"anchor": [0.25, 0.5, 0.75, 1]}, "Camera": {"orthographicSize": 3}, "UICameraViewport": {"_camera": "."}})");
+        Show(
+            R"({"name": "V", "rect": {"anchor": [0.25, 0.5, 0.75, 1]}, "Camera": {"orthographicSize": 3}, "UICameraViewport": {"_camera": "."}})");
         const Ref<Camera> camera = At<Camera>("V");
         EXPECT_EQ(camera->Viewport(), (Rect{0.25f, 0.5f, 0.5f, 0.5f}));
         EXPECT_NEAR(camera->OrthographicSize(), size, 0.001f);

@@ -15,8 +15,11 @@ TEST_F(GestureTest, OnlyWideClockwiseCirclesCount) {
         float wobble;
         float progression;
     } cases[] = {
-        {"clockwise", 200, 3, 0, 0.5f},   {"beyond the target", 200, 7.2f, 0, 1.2f}, {"counter-clockwise", 200, -3, 0, 0},
-        {"near the centre", 100, 3, 0, 0}, {"jagged", 190, 3, 70, 0},
+        {"clockwise", 200, 3, 0, 0.5f},
+        {"beyond the target", 200, 7.2f, 0, 1.2f},
+        {"counter-clockwise", 200, -3, 0, 0},
+        {"near the centre", 100, 3, 0, 0},
+        {"jagged", 190, 3, 70, 0},
     };
     constexpr Vector2 Center{270, 480};
     constexpr int StepsPerTurn = 40;

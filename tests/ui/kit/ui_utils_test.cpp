@@ -17,12 +17,14 @@ protected:
     }
 
     void Refresh(std::vector<std::string> words, bool destroyInstancesOnly) {
-        const auto fill = [](const Ref<Button>& button, const Ref<TextLabel>& label, const std::string& word, int index) {
+        const auto fill = [](const Ref<Button>& button, const Ref<TextLabel>& label, const std::string& word,
+                             int index) {
             EXPECT_FALSE(button->IsCreated());
             label->SetText(word + std::to_string(index));
         };
-        UIUtils::RefreshList(At<Transform>("List/Row"), std::move(words), std::tuple(At<Button>("List/Row"), At<TextLabel>("List/Row/Text")),
-                             fill, destroyInstancesOnly);
+        UIUtils::RefreshList(At<Transform>("List/Row"), std::move(words),
+                             std::tuple(At<Button>("List/Row"), At<TextLabel>("List/Row/Text")), fill,
+                             destroyInstancesOnly);
     }
 
     std::vector<std::string> ActiveRowsAfterTheFrame() {
@@ -51,15 +53,19 @@ TEST_F(ListViewTest, ASecondRefreshInOneFrameLeavesOnlyItsOwnRows) {
 TEST_F(ListViewTest, TheShortFormsHandOverTheCopysPartOrNothing) {
     const Ref<Button> row = At<Button>("List/Row");
     std::vector<std::string> seen;
-    UIUtils::RefreshList(row, std::vector{7}, [&](const Ref<Button>& copy, int, int) { seen.push_back(copy->Name()); }, true);
-    UIUtils::RefreshList(row->GetTransform(), 1, Ref<TextLabel>(), [&](const Ref<TextLabel>& part, int) { seen.push_back(part ? "part" : "none"); }, true);
+    UIUtils::RefreshList(
+        row, std::vector{7}, [&](const Ref<Button>& copy, int, int) { seen.push_back(copy->Name()); }, true);
+    UIUtils::RefreshList(
+        row->GetTransform(), 1, Ref<TextLabel>(),
+        [&](const Ref<TextLabel>& part, int) { seen.push_back(part ? "part" : "none"); }, true);
     EXPECT_THAT(seen, ElementsAre("Row 1", "none"));
 }
 
 class BlockerTest : public ScreenTest {
 protected:
     BlockerTest() {
-        Show(R"({"name": "B", "rect": 100, "Image": {}, "Button": {}, "CanvasRaycaster": {}, "Canvas": {"overrideSorting": true, "sortingOrder": 900}})");
+        Show(
+            R"({"name": "B", "rect": 100, "Image": {}, "Button": {}, "CanvasRaycaster": {}, "Canvas": {"overrideSorting": true, "sortingOrder": 900}})");
         At<Button>("B")->Clicked().Subscribe(root, [this] { ++clicks; });
     }
 

@@ -65,7 +65,8 @@ TEST_F(ScreenFitTest, TheLayoutRunsAgainAtEachActivationAndIsFrozenInBetween) {
 }
 
 TEST_F(ScreenFitTest, APreferredHeightFollowsItsTargetUpToTheAuthoredOneAndTellsAFrameLater) {
-    Show(R"({"name": "View", "rect": 100, "LayoutElement": {"height": 300}, "LayoutElementSizeFitter": {"Target": "Rows"},
+    Show(
+        R"({"name": "View", "rect": 100, "LayoutElement": {"height": 300}, "LayoutElementSizeFitter": {"Target": "Rows"},
         "children": [{"name": "Rows", "rect": 500}]})");
     int changes = 0;
     At<LayoutElementSizeFitter>("View")->OnLayoutElementChanged.Subscribe(root, [&] { ++changes; });
@@ -87,7 +88,8 @@ TEST_F(ScreenFitTest, AModelAddedUnderAMaskShowsOnlyInsideIt) {
     Step();
     EXPECT_EQ(CaptureScreen()->Pixel(270, 480), Colors::Blue);
 
-    Build(R"({"scale": [300, 300, 10], "MeshRenderer": {"mesh": "primitive:cube"}})", {.parent = At<Transform>("Canvas/Mask")});
+    Build(R"({"scale": [300, 300, 10], "MeshRenderer": {"mesh": "primitive:cube"}})",
+          {.parent = At<Transform>("Canvas/Mask")});
     Step();
     const std::shared_ptr<Texture> picture = CaptureScreen();
     EXPECT_NE(picture->Pixel(310, 480), Colors::Blue);
