@@ -7,6 +7,7 @@
 #include "ui/layout/types.h"
 #include "ui/popups/types.h"
 #include "ui/root/types.h"
+#include "ui/world/types.h"
 
 namespace switchback {
 
@@ -14,6 +15,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     RegisterInterfaceRootTypes(types);
     RegisterPopupTypes(types);
     RegisterHudTypes(types);
+    RegisterWorldWidgetTypes(types);
     RegisterInterfaceDisplayTypes(types);
     RegisterInterfaceInputTypes(types);
     RegisterControlKitTypes(types);

@@ -3,17 +3,15 @@
 #include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "engine/tweens/tween_sequence.h"
-#include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/canvas/canvas_group.h"
 #include "engine/widgets/widget_tweens.h"
+#include "ui/layout/expand_fullscreen.h"
 
 namespace switchback {
 namespace {
 
 constexpr float AnimationSeconds = 1.0f / 6.0f;
 constexpr float HiddenScale = 1.1f;
-constexpr std::size_t BottomLeft = 0;
-constexpr std::size_t TopRight = 2;
 
 }  // namespace
 
@@ -138,17 +136,11 @@ void UIPopup::TakeHiddenLook() {
 }
 
 void UIPopup::StretchToRootCanvas() {
-    const auto rootCorners = Owner().FindInParents<Canvas>()->Root().GetRectTransform().WorldCorners();
     RectTransform& rect = *Owner().Find<RectTransform>();
-
     const Vector3 scale = rect.LocalScale();
     rect.SetLocalScale(Vectors::One);
-    const auto corners = rect.WorldCorners();
-    const Vector2 gapMin(rect.VectorToLocal(rootCorners[BottomLeft] - corners[BottomLeft]));
-    const Vector2 gapMax(rect.VectorToLocal(rootCorners[TopRight] - corners[TopRight]));
+    ExpandFullscreen::Expand(rect);
     rect.SetLocalScale(scale);
-
-    rect.SetOffsets(rect.OffsetMin() + gapMin, rect.OffsetMax() + gapMax);
 }
 
 }  // namespace switchback
