@@ -51,7 +51,7 @@ TEST_F(GestureTest, AHeldButtonRepeatsAfterADelayUntilItIsSwitchedOff) {
         PressAt({270, 480});
         RunFor(0.55f);
         EXPECT_EQ(clicks, 0);
-        RunFor(0.35f);
+        RunFor(0.31f);
         EXPECT_EQ(clicks, 3);
 
         root->SetActive(false);
