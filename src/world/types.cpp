@@ -8,7 +8,9 @@
 #include "world/items/types.h"
 #include "world/objectives/types.h"
 #include "world/player/types.h"
+#include "world/stations/types.h"
 #include "world/terrain/types.h"
+#include "world/workers/types.h"
 
 namespace switchback {
 
@@ -21,7 +23,9 @@ void RegisterWorldTypes(TypeRegistry& types) {
     RegisterItemTypes(types);
     RegisterObjectiveTypes(types);
     RegisterPlayerTypes(types);
+    RegisterStationTypes(types);
     RegisterTerrainTypes(types);
+    RegisterWorkerTypes(types);
 }
 
 }  // namespace switchback

@@ -23,6 +23,9 @@ public:
     void OnBeginInteract(IInteractor& interactor) override;
     void OnEndInteract(IInteractor& interactor) override;
 
+protected:
+    void OnFrame() override;
+
 private:
     struct RegisteredCarryCharacter {
         Ref<switchback::CarryCharacter> CarryCharacter;
@@ -32,9 +35,11 @@ private:
     static constexpr float ThrowInterval = 0.1f;  ///< Seconds.
     static constexpr float PayDelay = 0.5f;       ///< Seconds.
 
+    bool IsThrowing(const CarryCharacter& carrier) const;
     Routine ThrowTrash(Ref<CarryCharacter> carrier);
     /// Returns the value of what was thrown.
     int Throw(ItemPile& pile, const PileableItemData& kind);
+    void Pay(int coinCount);
     Routine PayCoin();
 
     Ref<Transform> _throwTrashTransform;  ///< Where trash lands and coins appear.

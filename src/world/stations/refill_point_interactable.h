@@ -21,6 +21,7 @@ public:
 
     void Fields(FieldVisitor& field) override;
     void CheckFields() const override;
+    void Operations(OperationVisitor& operation) override;
 
     /// Keeps the record up to date from now on.
     void LoadProfile(std::shared_ptr<GameProfile> profile);

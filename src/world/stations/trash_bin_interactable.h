@@ -49,7 +49,6 @@ private:
 
     Ref<Building> _building;
     int _itemsCount = 0;
-    bool _playerInInteraction = false;
     std::vector<Ref<CarryCharacter>> _registeredCarryCharacters;
 };
 

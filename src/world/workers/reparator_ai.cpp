@@ -1,0 +1,88 @@
+#include "world/workers/reparator_ai.h"
+
+#include "engine/assets/fields.h"
+#include "engine/scene/transform.h"
+#include "world/camps/camp.h"
+#include "world/economy/building.h"
+
+namespace switchback {
+namespace {
+
+constexpr float NavigationCheckSeconds = 0.1f;
+constexpr float CheckSeconds = 0.2f;
+
+}  // namespace
+
+ReparatorAI::ReparatorAI() : WorkerAI(NavigationCheckSeconds) {}
+
+void ReparatorAI::Fields(FieldVisitor& field) {
+    WorkerAI::Fields(field);
+    field("_camp", _camp);
+}
+
+void ReparatorAI::SetState(StateType state) {
+    if (std::exchange(_state, state) != state) {
+        RunState(RoutineOf(state));
+    }
+}
+
+bool ReparatorAI::TryGetTentToRepair(Ref<Tent>& tent) const {
+    const std::vector<Ref<Tent>>& tents = _camp->Tents();
+    const auto found = std::ranges::find_if(tents, [](const Ref<Tent>& each) { return each && !each->IsRepaired(); });
+    tent = found != tents.end() ? *found : nullptr;
+    return tent.IsAlive();
+}
+
+void ReparatorAI::OnCreate() {
+    WorkerAI::OnCreate();
+    if (!_camp) {
+        _camp = Owner().FindInParents<Camp>();
+    }
+}
+
+Routine ReparatorAI::RoutineOf(StateType state) {
+    switch (state) {
+        case StateType::Idle:
+            return Idle();
+        case StateType::Repair:
+            return Repair();
+        case StateType::GoToRest:
+            return GoToRest();
+        case StateType::None:
+            break;
+    }
+    return {};
+}
+
+Routine ReparatorAI::Idle() {
+    for (co_await NextFrame(); Enabled(); co_await Seconds(CheckSeconds)) {
+        if (TryGetTentToRepair(_targetTent)) {
+            SetState(StateType::Repair);
+            co_return;
+        }
+    }
+}
+
+Routine ReparatorAI::Repair() {
+    for (co_await NextFrame(); _targetTent && !_targetTent->IsRepaired(); co_await Seconds(CheckSeconds)) {
+        WalkTo(_targetTent->GetTransform().Position());
+    }
+    SetState(StateType::GoToRest);
+}
+
+Routine ReparatorAI::GoToRest() {
+    co_await NextFrame();
+    do {
+        if (const Ref<Building>& spot = _camp->ReparatorSpotBuilding()) {
+            WalkTo(spot->GetTransform().Position());
+        }
+        if (TryGetTentToRepair(_targetTent)) {
+            SetState(StateType::Repair);
+            co_return;
+        }
+        co_await Seconds(CheckSeconds);
+    } while (IsWalking());
+    SetState(StateType::Idle);
+}
+
+}  // namespace switchback

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace switchback {
+
+class TypeRegistry;
+
+void RegisterWorkerTypes(TypeRegistry& types);
+
+}  // namespace switchback
