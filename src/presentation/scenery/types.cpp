@@ -1,6 +1,7 @@
 #include "presentation/scenery/types.h"
 
 #include "engine/assets/type_registry.h"
+#include "presentation/scenery/camera_followers.h"
 #include "presentation/scenery/looping_animations.h"
 #include "presentation/scenery/randomizers.h"
 #include "presentation/scenery/water_splash_fx_player.h"
@@ -8,6 +9,8 @@
 namespace switchback {
 
 void RegisterSceneryTypes(TypeRegistry& types) {
+    types.Add<SkyboxTracker>();
+    types.Add<WaterTrackCameraTargetPosition>();
     types.Add<FloatingAnimation>();
     types.Add<MoveYoyoAnimation>();
     types.Add<ReflectionAnimation>();
