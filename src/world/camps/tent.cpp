@@ -13,6 +13,7 @@
 #include "world/hikers/hiker_ai.h"
 #include "world/items/money_stack.h"
 #include "world/player/interactor_extender.h"
+#include "world/workers/reparator_ai.h"
 
 namespace switchback {
 namespace {
@@ -29,7 +30,7 @@ constexpr float FullWeight = 100.0f;
 constexpr float BlendSeconds = 0.5f;
 
 bool CanRepair(const IInteractor& interactor) {
-    return InteractorExtender::IsPlayer(interactor);
+    return InteractorExtender::IsPlayer(interactor) || interactor.Owner().Find<ReparatorAI>();
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "game/data/data_count_table.h"
+#include "support/game_items.h"
+#include "support/game_test.h"
+#include "world/player/game_player.h"
+
+namespace switchback {
+namespace {
+
+class Magpie;
+
+class MagpieInventory : public Inventory<Magpie> {
+public:
+    explicit MagpieInventory(Magpie& owner);
+
+protected:
+    DataCountTable<ItemData>& ItemsInternal() const override { return _items; }
+
+private:
+    mutable DataCountTable<ItemData> _items;
+};
+
+/// A collector with no rules of its own.
+class Magpie : public Component, public IInventoryProvider {
+public:
+    IInventory& Inventory() override { return _inventory; }
+    Ref<Transform> CollectTransform() const override { return GetTransform(); }
+    bool CanCollectPickableItem() const override { return false; }
+
+private:
+    MagpieInventory _inventory{*this};
+};
+
+MagpieInventory::MagpieInventory(Magpie& owner) : Inventory(owner) {}
+
+class InventoryTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        startMoney = Money();
+    }
+
+    static int MoneyInFlight() { return Player().Inventory().CountInFlight(ItemKind("Money")); }
+
+    void PickUpCoin(int value) {
+        DropItem("Money", PlayerPosition(), value);
+        ASSERT_TRUE(RunUntil([] { return MoneyInFlight() > 0; }, 1));
+    }
+
+    int startMoney = 0;
+};
+
+TEST_F(InventoryTest, ACoinCountsWhenItsIconArrivesAtWhatItWasWorthWhenPicked) {
+    std::vector<int> collected;
+    PlayerInventory::ItemsCollected().Subscribe(Player(), [&](ItemData&, int count) { collected.push_back(count); });
+    PickUpCoin(5);
+    RunFor(0.6f);
+    EXPECT_EQ(Money(), startMoney);
+
+    // The pool hands the same coin out again, with another value.
+    SpawnItem(ItemKind("Money"), {20, 0, 0}, 100);
+    RunFor(0.2f);
+    EXPECT_EQ(Money(), startMoney + 5);
+    EXPECT_EQ(MoneyInFlight(), 0);
+    EXPECT_THAT(collected, testing::ElementsAre(5));
+}
+
+TEST_F(InventoryTest, ASaveDuringTheFlightCountsTheCoinOnce) {
+    PickUpCoin(5);
+    Game::Instance().SaveProfile(true);
+    EXPECT_EQ(Money(), startMoney);
+    RunFor(1.0f);
+    EXPECT_EQ(Money(), startMoney + 5);
+
+    PickUpCoin(7);
+    SaveAndRestartGame();
+    EXPECT_EQ(Money(), startMoney + 12);
+}
+
+TEST_F(InventoryTest, ACoinThatIsRecalledInMidFlightStillArrives) {
+    PickUpCoin(5);
+    PoolableObject::UnspawnAll();
+    const Ref<ItemObject> reused = SpawnItem(ItemKind("Money"), {20, 0, 0});
+    RunFor(1.0f);
+    EXPECT_EQ(Money(), startMoney + 5);
+    EXPECT_FALSE(reused->IsUnspawned());
+    EXPECT_EQ(reused->GetTransform().Position(), Vector3(20, 0, 0));
+}
+
+TEST_F(InventoryTest, WhatHasNoCounterStaysWhereItIs) {
+    const Ref<ItemObject> gem = DropItem("Gem", PlayerPosition());
+    RunFor(0.2f);
+    EXPECT_TRUE(gem->IsPickable());
+    EXPECT_FALSE(Player().Inventory().AddItemObject(*gem, true));
+}
+
+TEST_F(InventoryTest, AnOrdinaryCollectorCountsOnArrivalUnlessItIsGone) {
+    const auto stayer = Make<Magpie>();
+    const auto leaver = Make<Magpie>();
+    stayer->Inventory().AddItemObject(*SpawnItem(ItemKind("Gem"), {5, 0, 0}, 3));
+    leaver->Inventory().AddItemObject(*SpawnItem(ItemKind("Gem"), {5, 0, 0}, 4));
+    RunFor(0.3f);
+    EXPECT_EQ(stayer->Inventory().Items().TotalDataCount(), 0);
+
+    Destroy(leaver->Owner());
+    RunFor(0.3f);
+    EXPECT_EQ(stayer->Inventory().Items().TotalDataCount(), 3);
+    EXPECT_TRUE(PoolableObject::SpawnedObjects().empty());
+}
+
+}  // namespace
+}  // namespace switchback
