@@ -47,7 +47,9 @@ void ParagliderCharacter::SetIsParagliding(bool isParagliding) {
     navigator.SetUseGravity(true);
 
     _playerCharacter->GetAnimator()->SetBool(CharacterAnimatorHash::IsParagliding, isParagliding);
-    _playerCharacter->SetMoveSpeedMultiplier(isParagliding ? _moveSpeedMultiplier : 1.0f);
+    const BuoyantCharacter& swimmer = _playerCharacter->GetBuoyantCharacter();
+    const float multiplierWithoutGlider = swimmer.IsSwimming() ? swimmer.SwimSpeedMultiplier() : 1.0f;
+    _playerCharacter->SetMoveSpeedMultiplier(isParagliding ? _moveSpeedMultiplier : multiplierWithoutGlider);
     _playerCharacter->SetDisableInteractions(isParagliding);
 }
 

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/physics/capsule_controller.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/mesh_collider.h"
@@ -158,6 +160,33 @@ TEST_P(CharacterTest, LeavesTheGroundOnlyWhenFreeTo) {
     RunFor(0.2f);
     Move(Vectors::Down);
     EXPECT_TRUE(IsGrounded());
+}
+
+TEST_P(CharacterTest, NeverSinksIntoOrHangsBetweenHexagonalTilesAndRamps) {
+    floor->GetTransform().SetPosition({0, -3.5f, 0});
+    std::mt19937 generator(7);
+    for (int row = -3; row <= 3; ++row) {
+        for (int column = -3; column <= 3; ++column) {
+            const Vector3 place((column + (row & 1) * 0.5f) * 4.3301272f, generator() % 4 * -0.3f, row * 3.75f);
+            const auto tile = MakeAt<MeshCollider>(place);
+            tile->SetMesh(LoadResource<Mesh>(generator() % 3 == 0 ? "models/tiles/collider_ramp#Model"
+                                                                  : "models/tiles/collider#Model"));
+            tile->GetTransform().SetRotation(FromYaw(generator() % 6 * 60.0f));
+        }
+    }
+
+    body->GetTransform().SetPosition(Vectors::Up * 2.0f);
+    for (int leg = 0; leg < 150; ++leg) {
+        const Vector3 goal = FromYaw(generator() % 360) * Vector3(0, 0, 8);
+        Travel(ClampLength(Horizontal(goal - Position()), 3), 0.1f);
+        for (int fall = 0; fall < 100 && !IsGrounded(); ++fall) {
+            Move(Vectors::Down * 0.1f);
+        }
+        ASSERT_TRUE(IsGrounded()) << leg;
+        const auto surface = Physics::CastRay(Position() + Vectors::Up * 1.5f, Vectors::Down, 9);
+        ASSERT_LE(surface->point.y, Position().y + 0.01f) << leg;
+        ASSERT_GT(Position().y, -1) << leg;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, CharacterTest, testing::Values(BackEnd::Mover, BackEnd::Controller));
