@@ -1,5 +1,5 @@
-#include "engine/widgets/controls/button.h"
 #include "game/save_test.h"
+#include "support/touches.h"
 #include "ui/popups/ui_app_rating_request_popup.h"
 #include "ui/popups/ui_survey_popup.h"
 #include "ui/root/game_ui.h"
@@ -91,7 +91,7 @@ TEST_F(GameClockTest, AsksForARatingLessAndLessOftenAndNeverAfterOne) {
     }
 
     ASSERT_TRUE(comeDue(1));
-    popup->Owner().FindInChildren<Button>()->Clicked().Raise();
+    Tap(popup->Owner().FindChild("Panel/Rate"));
     Step(2);
     SaveAndRestartGame();
     EXPECT_GT(Profile().AppRatingRequestTimeLeft, 1e30f);

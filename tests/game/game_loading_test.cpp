@@ -132,7 +132,7 @@ TEST_F(GameLoadingTest, WhateverKeepsTheLevelFromLoadingStopsTheGameForGood) {
         EXPECT_EQ(Game::Instance().State(), State::LoadError);
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_EQ(GameUI::Instance().FadeScreenColor().a, 1);
-        EXPECT_THAT(TextOf(*Scene::Find<UIErrorPopup>()), HasSubstr("| Version: 1.0.0"));
+        EXPECT_THAT(TextOf(*Scene::Find<UIErrorPopup>()), HasSubstr(">Version: 1.0.0"));
         EXPECT_EQ(SaveCount(), saveCount);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("An error occured during LoadProfile, exiting...\n")));
     }

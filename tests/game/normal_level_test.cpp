@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Tiles at the coordinates (9, 2), (13, 2) and (11, 3).
+/// Tiles at the coordinates (9, 2), (13, 2) and (10, 3).
 constexpr const char* ThreeTiles = R"({"children": [
     {"template": "templates/tiles/tile", "name": "A", "position": [8.66, 0, 7.5], "with": {"cost": 10}},
     {"template": "templates/tiles/tile", "name": "B", "position": [12.99, 0, 7.5], "with": {"cost": 20}},
@@ -47,7 +47,7 @@ protected:
 
     void SwitchTo(const Ref<GameLevelData>& data) {
         Game::Instance().SetCurrentLevel(data);
-        ASSERT_TRUE(RunUntil([&] { return Level().Data() == data; }));
+        ASSERT_TRUE(RunUntil([&] { return GameLevel::Current() && Level().Data() == data; }));
         WaitUntilPlayable();
     }
 };
@@ -62,7 +62,7 @@ TEST_F(NormalLevelTest, SavesItsTilesInASparseGrid) {
     SaveAndRestartGame();
     EXPECT_EQ(Record().CoordinateMin, Vector2Int(9, 2));
     EXPECT_EQ(Record().CoordinateSize, Vector2Int(5, 2));
-    EXPECT_THAT(*Record().RequiredMoneyLefts, ElementsAre(0, 0, 0, 0, 20, 0, 0, 30, 0, 0));
+    EXPECT_THAT(*Record().RequiredMoneyLefts, ElementsAre(0, 0, 0, 0, 20, 0, 30, 0, 0, 0));
     EXPECT_TRUE(Level().GetTile(9, 2)->IsUnlocked());
 }
 

@@ -30,7 +30,7 @@ TEST_F(SaveFilesTest, ASaveIsGzippedJsonNamedAfterItsTime) {
               R"("CurrentLevelMode":0,"NextDaySaveDate":{"Ticks":0},"NumberOfDays":0,"Player":{"Items":{"_slots":[]}},)"
               R"("NormalLevels":{"_rows":[]},"TutorialProgression":{"ExampleTuto":false},"CommunityPopupShown":false,)"
               R"("SurveyDone":false,"SurveyLastShowTime":{"Ticks":0},"AppRatingRequestIteration":0,)"
-              R"("AppRatingRequestTimeLeft":0})");
+              R"("AppRatingRequestTimeLeft":0.0})");
 }
 
 TEST_F(SaveFilesTest, TheNewSaveIsTheNewestOfTenEvenWithTheClockSetBack) {
