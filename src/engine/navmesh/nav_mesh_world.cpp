@@ -16,12 +16,16 @@ NavMeshSet& NavMeshWorld::Meshes() {
 }
 
 void NavMeshWorld::Step(Phase phase) {
-    const float deltaTime = Time::Delta();
-    if (phase != Phase::Agents || deltaTime <= 0.0f) {
+    if (phase != Phase::Agents) {
         return;
     }
     FollowMovedObstacles();
+    if (Time::Delta() > 0.0f) {
+        AdvanceAgents(Time::Delta());
+    }
+}
 
+void NavMeshWorld::AdvanceAgents(float deltaTime) {
     // All agents see each other as they were before any of them moved, so that their order does not matter.
     _walkers.clear();
     for (const Ref<NavMeshAgent>& agent : _agents) {

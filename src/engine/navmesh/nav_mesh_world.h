@@ -26,6 +26,7 @@ private:
     friend class NavMeshObstacle;
     friend class OffMeshLink;
 
+    void AdvanceAgents(float deltaTime);
     void FollowMovedObstacles();
     void GatherLinks();
 

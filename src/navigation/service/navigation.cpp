@@ -124,6 +124,13 @@ void Navigation::OnAwake() {
     }
 }
 
+void Navigation::OnDestroy() {
+    if (!IsNotTheSingletonInstance()) {
+        NavMeshWorld::Meshes().Clear();
+    }
+    Singleton::OnDestroy();
+}
+
 void Navigation::OnFrame() {
     while (!_requestedCalculations.empty()) {
         const Ref<IPathRequester> requester = std::move(_requestedCalculations.front());

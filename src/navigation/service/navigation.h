@@ -82,6 +82,7 @@ public:
 protected:
     void OnAwake() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     static constexpr int SizeCount = 3;

@@ -27,18 +27,22 @@ protected:
         RunFor(2);
         shelf = InLevel<RefillPointInteractable>("Activity");
         line = InLevel<NavigationQueue>("Activity");
+        Stock(goods);
+    }
+
+    void Stock(int goods) {
         const auto record = std::make_shared<RefillPointInteractable::GameProfile>();
         record->ItemsCount = goods;
         shelf->LoadProfile(record);
     }
 
-    /// One after the other, a third of a second apart.
+    /// One after the other, each just into the trigger.
     std::vector<Ref<HikerAI>> Arrive(int count) {
         std::vector<Ref<HikerAI>> hikers;
         for (int i = 0; i < count; ++i) {
             hikers.push_back(SpawnAt({0, 0, -6}));
             hikers.back()->SetStamina(60);
-            RunFor(0.35f);
+            RunFor(0.5f);
         }
         return hikers;
     }
@@ -67,9 +71,7 @@ TEST_P(EveryActivityTest, HikersQueueFetchAreServedPayAndWalkOn) {
     EXPECT_EQ(line->Navigators().size(), 3u);
     EXPECT_EQ(hikers[3]->State(), HikerState::Hike);
 
-    const auto restocked = std::make_shared<RefillPointInteractable::GameProfile>();
-    restocked->ItemsCount = 5;
-    shelf->LoadProfile(restocked);
+    Stock(5);
     ASSERT_TRUE(RunUntil([&] { return Takings() == 3 * Price; }));
     EXPECT_EQ(shelf->ItemsCount(), 2);
     for (const Ref<HikerAI>& hiker : std::span(hikers).first(3)) {
@@ -112,6 +114,7 @@ TEST_F(ActivityTest, RushLargerThanSpotsAndLineLeavesNobodyBehind) {
     std::generate_n(std::back_inserter(hikers), 6, [] { return SpawnAt({0, 0, -6}); });
 
     EXPECT_TRUE(RunUntil([&] { return line->IsFull(); }));
+    Stock(6);
     const auto isDone = [](const Ref<HikerAI>& hiker) { return !hiker || hiker->SawSummit(); };
     EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(hikers, isDone); }, 40));
     EXPECT_GE(Takings(), 5 * Price);
