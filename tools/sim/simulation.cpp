@@ -44,8 +44,10 @@ void ReportProgress(Report& report) {
     for (const Ref<IUnlockable>& unlockable : level.Owner().FindAllInChildren<IUnlockable>(Inactive::Include)) {
         report.locked += unlockable->IsUnlocked() ? 0 : 1;
     }
-    const int objectiveCount = static_cast<int>(level.Objectives()->GameLevelObjectives().size());
-    report.objectivesLeft = objectiveCount - std::clamp(level.Objectives()->CompletedCount(), 0, objectiveCount);
+    if (const Ref<Objectives>& objectives = level.Objectives()) {
+        const int count = static_cast<int>(objectives->GameLevelObjectives().size());
+        report.objectivesLeft = count - std::clamp(objectives->CompletedCount(), 0, count);
+    }
     report.wallet = Wallet::Money();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/canvas/canvas_group.h"
 
+#include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 
 namespace switchback {
@@ -8,6 +9,11 @@ void CanvasGroup::Fields(FieldVisitor& field) {
     CanvasEffect::Fields(field);
     field("alpha", _alpha);
     field("catchesTouches", _catchesTouches);
+}
+
+void CanvasGroup::Operations(OperationVisitor& operation) {
+    CanvasEffect::Operations(operation);
+    operation("SetAlpha", this, &CanvasGroup::SetAlpha);
 }
 
 void CanvasGroup::SetAlpha(float alpha) {

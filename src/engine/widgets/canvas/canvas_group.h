@@ -9,6 +9,7 @@ namespace switchback {
 class CanvasGroup : public CanvasEffect {
 public:
     void Fields(FieldVisitor& field) override;
+    void Operations(OperationVisitor& operation) override;
 
     float Alpha() const { return _alpha; }
     /// Clamped to 0..1.
