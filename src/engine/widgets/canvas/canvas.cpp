@@ -47,12 +47,6 @@ const Canvas& Canvas::Root() const {
     return outer ? outer->Root() : *this;
 }
 
-void Canvas::SetMode(CanvasMode mode) {
-    _mode = mode;
-    FitToScreen();
-    Invalidate(Owner());
-}
-
 void Canvas::SetCamera(const Ref<Camera>& camera) {
     _camera = camera;
     FitToScreen();
@@ -104,7 +98,8 @@ void Canvas::FitToScreen() {
     rect.SetSizeDelta(size);
     if (camera) {
         const Transform& eye = camera->GetTransform();
-        SetWorldPose(rect, eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(), ViewHeight(*camera, _planeDistance) / size.y);
+        SetWorldPose(rect, eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(),
+                     ViewHeight(*camera, _planeDistance) / size.y);
     } else {
         SetWorldPose(rect, Vector3(pixels / 2.0f, 0.0f), IdentityRotation, _scaleFactor);
     }

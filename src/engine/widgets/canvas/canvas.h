@@ -34,7 +34,6 @@ public:
     const Canvas& Root() const;
 
     CanvasMode Mode() const { return Root()._mode; }
-    void SetMode(CanvasMode mode);
     /// Draws a canvas in camera mode, and turns touches into rays for one in the world.
     Ref<Camera> GetCamera() const { return Root()._camera; }
     void SetCamera(const Ref<Camera>& camera);
