@@ -215,8 +215,9 @@ Routine GamePlayer::RespawnBody(bool fadeScreen) {
     const Ref<GameCharacterMovement> body = _controlledCharacter;
     const Quaternion heading = LookRotation(Horizontal(GetTransform().Position() - _respawnPosition));
     body->GetNavigator().WarpTo(_respawnPosition, heading, /*samplePosition=*/true);
-    // The warp takes until the next physics step, and the camera must not snap to where the body was lost.
-    while (body->GetNavigator().IsWarping()) {
+    // The warp takes until the next physics step, and the camera must not snap to where the body was lost. But a
+    // popup that has stopped time must not be left behind the black screen.
+    while (body->GetNavigator().IsWarping() && Time::Scale() > 0.0f) {
         co_await NextFrame();
     }
     PlayerRespawned().Raise(*this);
