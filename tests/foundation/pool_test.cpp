@@ -58,6 +58,15 @@ TEST_F(PoolTest, PreloadingStopsAtTheCap) {
     EXPECT_FALSE(pool.IsPreloading());
 }
 
+TEST_F(PoolTest, APreloaderFillsThePoolAndRemovesItself) {
+    const auto object = Build(R"({"PoolablePreloader": {"_items": [{"Original": "Spark", "Count": 2}]},
+        "children": [{"name": "Spark", "PoolableBehaviour": {}}]})");
+    original = object->FindInChildren<PoolableBehaviour>();
+    Step();
+    EXPECT_EQ(CopyCount(), 2);
+    EXPECT_EQ(object->Components().size(), 1u);
+}
+
 TEST_F(PoolTest, NeverHandsOutACopyThatWasDestroyedWhileItWaited) {
     const auto gone = pool.Spawn(original);
     const auto going = pool.Spawn(original);

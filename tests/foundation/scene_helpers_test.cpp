@@ -2,9 +2,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/graphics/image.h"
 #include "foundation/assets/asset_ref_extender.h"
 #include "foundation/assets/lazy_resource.h"
 #include "foundation/components/delay_action.h"
+#include "foundation/components/shader_float_property_setter.h"
 #include "foundation/files/file_utils.h"
 #include "foundation/files/vpath.h"
 #include "foundation/foundation_test.h"
@@ -157,6 +160,28 @@ TEST_F(SceneHelpersTest, ATriggerListenerIsSilentWhileDisabled) {
     visitor->GetTransform().SetPosition({9, 0, 0});
     Step(2);
     EXPECT_TRUE(zone->FindChild("Lamp")->IsActiveSelf());
+}
+
+TEST_F(SceneHelpersTest, AShaderValueIsWrittenOnlyWhileItsRendererIsInView) {
+    Build(R"({"position": [0, 0, -5], "Camera": {"isMain": true}})");
+    const auto cube = Build(R"({"MeshRenderer": {"mesh": "primitive:cube"},
+        "ShaderFloatPropertySetter": {"enabled": false, "_renderer": ".", "_key": "_Glow", "_value": 2},
+        "EnableWhenVisible": {"_targetScript": ".:ShaderFloatPropertySetter"}})");
+    Step(2);
+    cube->GetTransform().SetPosition({0, 0, -50});
+    Step(2);
+    cube->Find<ShaderFloatPropertySetter>()->SetValue(3.0f);
+    Step(2);
+    EXPECT_EQ(cube->Find<Renderer>()->Overrides().FindFloat("_Glow"), 2.0f);
+}
+
+TEST_F(SceneHelpersTest, AnImageGetsAMaterialOfItsOwnToWriteTo) {
+    const auto image = Build(R"({"rect": 10, "Image": {},
+        "ShaderFloatPropertySetter": {"_image": ".", "_key": "_Glow", "_value": 2}})")
+                           ->Find<Image>();
+    Step();
+    EXPECT_EQ(image->GetMaterial()->GetFloat("_Glow"), 2.0f);
+    EXPECT_EQ(LoadResource<Material>("materials/widget")->GetFloat("_Glow"), 0.0f);
 }
 
 TEST_F(SceneHelpersTest, AHeavyBodyHitsWhatItWasAimedAt) {

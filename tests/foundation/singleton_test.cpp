@@ -25,7 +25,19 @@ protected:
     void OnCreate() override { awakeCountSeen = Manager::Instance().awakeCount; }
 };
 
+class StoredManager : public Singleton<StoredManager> {
+public:
+    static constexpr SingletonOptionsAttribute SingletonOptions{"Stored", true};
+};
+
 using SingletonTest = FoundationTest;
+
+TEST_F(SingletonTest, AStoredManagerIsACopyOfItsTemplate) {
+    EXPECT_THROW(StoredManager::Instance(), ContentError);
+    PerEngine<TypeRegistry>().Add<StoredManager>("StoredManager");
+    Content::Provide("templates/(STORED).json", R"({"StoredManager": {}})");
+    EXPECT_TRUE(StoredManager::Instance().IsActiveAndEnabled());
+}
 
 TEST_F(SingletonTest, IsMadeOnRequestAndAgainAfterItsDestruction) {
     EXPECT_FALSE(Manager::HasInstance());

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_system.h"
+#include "engine/render/particle_system.h"
 #include "foundation/foundation_test.h"
 #include "foundation/sound/audio_player.h"
 #include "foundation/sound/audio_source_plus.h"
@@ -39,6 +40,24 @@ TEST_F(SoundTest, FallsBackOnTheDefaultSourceAndStaysSilentWithoutOne) {
     emitter->PlayRandomized();
     ASSERT_EQ(Voices().size(), 1u);
     EXPECT_NEAR(Voices().back().delay, 0.35f, 0.15f);
+}
+
+TEST_F(SoundTest, ParticlesSoundByTheirTopSpeedForALimitedTime) {
+    const auto particles = Build(R"({"ParticleSystem": {}, "AudioSource": {}, "AudioFromParticleCollision": {},
+        "AudioSourcePlus": {"AudioClips": ["sounds/click.wav"], "PlayOneShot": true}})")
+                               ->Find<ParticleSystem>();
+    const auto hitAt = [&](float speed) {
+        particles->Collided().Raise(particles->Owner(), std::vector<ParticleHit>{{.velocity = {0, speed, 0}}, {}});
+    };
+    hitAt(0.9f);
+    hitAt(5.0f);
+    ASSERT_EQ(Voices().size(), 1u);
+    EXPECT_EQ(Voices().back().volumeScale, 0.25f);
+
+    RunFor(2.5f);
+    hitAt(5.0f);
+    EXPECT_TRUE(Voices().empty());
+    EXPECT_FALSE(particles->ReportsCollisions());
 }
 
 TEST_F(SoundTest, APlayerNeedsItsMixerGroupAmongTheManagers) {

@@ -1,5 +1,7 @@
+#include "engine/animator/animator.h"
 #include "foundation/foundation_test.h"
 #include "foundation/timing/animation_utils.h"
+#include "foundation/timing/animator_extender.h"
 #include "foundation/timing/routine_extender.h"
 #include "foundation/timing/task_extender.h"
 #include "foundation/timing/timing_utils.h"
@@ -90,6 +92,22 @@ TEST_F(TimingTest, AWaitKnowsWhetherItTimedOut) {
     const auto soon = WaitExtender::WaitEnd(*mover, AnimationUtils::MoveTo(mover, goal), 2.0f);
     EXPECT_EQ(FramesUntilEndOf(Routines::Start(Await(soon))), 30);
     EXPECT_FALSE(soon.HasTimedOut());
+}
+
+TEST_F(TimingTest, AnAnimatorStateIsAwaitedInRealTimeEvenWhileGameTimeIsStopped) {
+    Content::Provide("animators/idle.json", R"({"clips": {"Idle": "models/characters/rig#Idle"},
+        "layers": {"Base": {"states": {"Idle": {"motion": "Idle"}}}}})");
+    const auto animator = Build(R"({"Animator": {"controller": "animators/idle"}})")->Find<Animator>();
+    Step();
+    Time::SetScale(0);
+    const float length = AnimatorExtender::GetNextStateLength(*animator);
+    const Task<> wait = AnimatorExtender::WaitForStateEndAsync(animator);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+
+    RunFor(length - 0.1f);
+    EXPECT_FALSE(wait.IsDone());
+    RunFor(0.2f);
+    EXPECT_EQ(wait.Status(), TaskStatus::Succeeded);
 }
 
 TEST_F(TimingTest, AForgottenTaskLogsItsFailureButNotItsCancellation) {

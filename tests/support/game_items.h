@@ -15,7 +15,7 @@ inline ItemData& ItemKind(const std::string& name) {
 
 /// The pile of the character that this component belongs to.
 inline ItemPile& PileOf(const Component& character) {
-    return *character.Owner().FindInChildren<CarryCharacter>()->GetItemPile();
+    return *character.Owner().FindInChildren<CarryCharacter>(Inactive::Include)->GetItemPile();
 }
 
 inline void Fill(ItemPile& pile, const std::string& kind, int count, int value = 1) {

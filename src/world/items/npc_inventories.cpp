@@ -16,7 +16,7 @@ ItemPile& PileOf(const TMind& mind) {
 
 }  // namespace
 
-HikerInventory::HikerInventory(HikerAI& owner) : Inventory(owner) {}
+HikerInventory::HikerInventory(HikerAI& owner) : UnsavedInventory(owner) {}
 
 bool HikerInventory::CanCollect(const ItemData& data) const {
     return !PileOf(Owner()).IsFull() && data.Type() == ItemData::ItemType::Pileable;
@@ -26,7 +26,7 @@ RoutineHandle HikerInventory::AddItemObject(ItemObject& itemObject, bool /*force
     return PileOf(Owner()).AddJumpTo(itemObject);
 }
 
-CleanerInventory::CleanerInventory(CleanerAI& owner) : Inventory(owner) {}
+CleanerInventory::CleanerInventory(CleanerAI& owner) : UnsavedInventory(owner) {}
 
 bool CleanerInventory::CanCollect(const ItemData& data) const {
     return !PileOf(Owner()).IsFull() && IsTrash(data);

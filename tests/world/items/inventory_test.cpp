@@ -1,6 +1,6 @@
-#include "game/data/data_count_table.h"
 #include "support/game_items.h"
 #include "support/game_test.h"
+#include "world/items/npc_inventories.h"
 #include "world/player/game_player.h"
 
 namespace switchback {
@@ -8,15 +8,9 @@ namespace {
 
 class Magpie;
 
-class MagpieInventory : public Inventory<Magpie> {
+class MagpieInventory : public UnsavedInventory<Magpie> {
 public:
     explicit MagpieInventory(Magpie& owner);
-
-protected:
-    DataCountTable<ItemData>& ItemsInternal() const override { return _items; }
-
-private:
-    mutable DataCountTable<ItemData> _items;
 };
 
 /// A collector with no rules of its own.
@@ -30,7 +24,7 @@ private:
     MagpieInventory _inventory{*this};
 };
 
-MagpieInventory::MagpieInventory(Magpie& owner) : Inventory(owner) {}
+MagpieInventory::MagpieInventory(Magpie& owner) : UnsavedInventory(owner) {}
 
 class InventoryTest : public GameTest {
 protected:

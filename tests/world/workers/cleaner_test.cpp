@@ -63,6 +63,20 @@ TEST_F(CleanerTest, RecyclesWhatAFullBinCannotTakeAndComesBackForTheBag) {
     EXPECT_TRUE(RunUntil([&] { return PiecesPaidFor() == 10; }));
 }
 
+TEST_F(CleanerTest, StartsWorkAtFullSizeOnceItsHutIsPaidFor) {
+    StartGame(R"({"children": [{"name": "Hut", "template": "templates/workers/cleaner_hut", "position": [10, 0, 0],
+        "with": {"guid": "11111111111111111111111111111111", "cost": 5}}]})");
+    cleaner = InLevel<CleanerAI>("Hut");
+    DropLitter({14, 0, -5});
+    RunFor(1.0f);
+    EXPECT_EQ(Level().Trashs().size(), 1u);
+
+    GiveMoney(5);
+    WarpPlayer(Home);
+    ASSERT_TRUE(RunUntil([&] { return PileOf(*cleaner).Count() == 1 && IsHome(); }, 15));
+    EXPECT_TRUE(Approximately(PileOf(*cleaner).LastItemObject()->GetTransform().WorldScale(), Vectors::One));
+}
+
 TEST_F(CleanerTest, IsServedWhereItAlreadyStands) {
     Start(10);
     cleaner->SetEnabled(false);
