@@ -5,11 +5,13 @@
 #include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/application.h"
+#include "game/game.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/crash_report_utils.h"
 #include "services/remote_config/remote_config.h"
@@ -45,6 +47,13 @@ bool ReadSwitch(const char* key) {
 
 void WriteSwitch(const char* key, bool isOn) {
     CurrentPreferences().SetInt(key, isOn ? 1 : 0);
+}
+
+/// A level that was entered with the music off never started its own.
+void StartMissedMusic() {
+    if (GameLevel::IsLoaded() && !Game::Instance().MusicAudioSource()->IsPlaying()) {
+        GameLevel::Current()->PlayMusic();
+    }
 }
 
 float Ratio(int a, int b) {
@@ -130,7 +139,12 @@ void Settings::SetGraphicsQuality(GraphicsQualityType quality) {
 void Settings::SetMusic(bool useMusic) {
     SetUseMusic(useMusic);
     Switch(_audioMixer, Background, useMusic);
-    if (!useMusic && _initialized) {
+    if (!_initialized) {
+        return;
+    }
+    if (useMusic) {
+        StartMissedMusic();
+    } else {
         Analytics::Instance().TryMusicOff();
     }
 }

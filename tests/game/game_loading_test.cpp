@@ -102,6 +102,9 @@ TEST_F(GameLoadingTest, UnreadableSavesAreReported) {
     EXPECT_THAT(Files().ReadAll(AnalyticsLog::FilePath()), HasSubstr("SaveCorrupted"));
     EXPECT_THAT(NotificationSchedule::Get().Scheduled(), testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("GameLoadingException")));
+
+    TapButtonOf(*Scene::Find<UIErrorPopup>());
+    EXPECT_TRUE(RunUntil([] { return Engine::Current().IsQuitRequested(); }, 2));
 }
 
 TEST_F(GameLoadingTest, WhateverKeepsTheLevelFromLoadingStopsTheGameForGood) {

@@ -65,7 +65,8 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesEveryOtherFileAsItWas) {
 
     CurrentDevice().files = std::make_shared<FaultyFileSystem>(Operation::Remove);
     EXPECT_TRUE(SaveWithDays(3));
-    EXPECT_EQ(TakeErrors().size(), 3);
+    EXPECT_EQ(SaveCount(), 13);
+    EXPECT_EQ(TakeErrors().size(), 4);
 }
 
 TEST_F(SaveFilesTest, DamagedSavesAreLoggedAndPassedOver) {

@@ -1,6 +1,7 @@
 #include "game/settings.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/crash_metadata.h"
 #include "engine/platform/haptics.h"
 #include "support/game_test.h"
@@ -34,7 +35,8 @@ TEST_F(SettingsTest, ResolutionsFollowTheScreen) {
 }
 
 TEST_F(SettingsTest, AreAppliedAgainAfterARestart) {
-    StartGame();
+    StartGame(R"({"NormalLevel": {"_music": "sounds/loop_wind.wav"}})");
+    EXPECT_TRUE(Game::Instance().MusicAudioSource()->IsPlaying());
     Object listener;
     int changeCount = 0;
     GameSettings().GraphicsQualityChanged.Subscribe(listener, [&] { ++changeCount; });
@@ -52,6 +54,19 @@ TEST_F(SettingsTest, AreAppliedAgainAfterARestart) {
     EXPECT_FALSE(Haptics::Enabled());
     EXPECT_EQ(VolumeOf("Background"), -80);
     EXPECT_EQ(VolumeOf("Rewards"), 10);
+
+    EXPECT_FALSE(Game::Instance().MusicAudioSource()->IsPlaying());
+    GameSettings().SetMusic(true);
+    EXPECT_TRUE(Game::Instance().MusicAudioSource()->IsPlaying());
+}
+
+TEST_F(SettingsTest, TheRemoteConfigurationCanForceEcoMode) {
+    std::string services = Content::Read("templates/managers/services.json");
+    services.insert(services.find('[', services.find("_testConfig")) + 1,
+                    R"({"Key": "eco_mode_by_default", "Value": "true"})");
+    Content::Provide("templates/managers/services.json", services);
+    StartGame();
+    EXPECT_TRUE(RunUntil([] { return GameSettings().GraphicsQuality() == Quality::Eco; }, 5));
 }
 
 }  // namespace

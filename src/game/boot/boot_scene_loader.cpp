@@ -40,6 +40,8 @@ void BootSceneLoader::OnStart() {
 Routine BootSceneLoader::Boot() {
     Scene::KeepAcrossLoads(Owner());
     _loadingText->SetText("Loading data...");
+    // A scene is built in one go at the start of a frame. By then this screen has to have been drawn.
+    co_await NextFrame();
 
     const AssetHandle load = AssetStore::Get().LoadScene(_scene);
     co_await Until([load] { return load.IsDone(); });

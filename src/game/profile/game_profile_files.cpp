@@ -35,6 +35,16 @@ DateTime JustAfterNewestSave() {
     return DateTime(std::min(ticks, DateTime::MaxTicks));
 }
 
+/// A clock that was set back may come upon the name of an earlier save, which must not be replaced.
+std::string NewSaveName() {
+    for (DateTime time = DateTime::UtcNow();; time = time + TimeSpan::FromMilliseconds(1)) {
+        std::string name = fmt::format("{}_{}", GameProfile::FileName, time.Format("yyyyMMddHHmmssfff"));
+        if (!Files().FileExists(FullPath(name))) {
+            return name;
+        }
+    }
+}
+
 bool TryWrite(const GameProfile& profile, const std::string& name, bool isCompressed) {
     const bool isWritten = Guarded([&] {
         const std::string json = ToJson(profile);
@@ -93,7 +103,7 @@ void GameProfile::DeleteFile(const std::string& fileName) {
 }
 
 bool GameProfile::SaveFile(const GameProfile& profile) {
-    const std::string name = fmt::format("{}_{}", FileName, DateTime::UtcNow().Format("yyyyMMddHHmmssfff"));
+    const std::string name = NewSaveName();
     if (!TryWrite(profile, name, SaveSettings().isCompressed)) {
         return false;
     }
