@@ -22,7 +22,7 @@ constexpr float Gap = 0.5f;
 constexpr float MinRadius = 1.0f;
 constexpr float GroundSide = 400.0f;
 constexpr Color GroundColor{0.55f, 0.78f, 0.42f};
-constexpr Vector3 SunAngles{52.0f, 40.0f, 0.0f};
+constexpr Vector3 SunAngles{52.0f, 58.0f, 0.0f};
 
 Bounds BoundsOf(const std::vector<Ref<Renderer>>& renderers) {
     Bounds bounds = renderers.empty() ? Bounds() : renderers.front()->WorldBounds();

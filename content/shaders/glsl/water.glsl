@@ -11,8 +11,8 @@ void main() {
     vec3 world = WorldPosition();
     gl_Position = ToClip(world);
     vec2 at = (world.xz - _Flow.xy * uTime) / _RippleSize;
-    vPhases = vec4(dot(at, vec2(0.13, 0.43)), dot(at, vec2(0.19, -0.11)) + uTime * 0.05,
-                   dot(at, vec2(-0.09, 0.31)) - uTime * 0.09, dot(at, vec2(0.037, 0.023)));
+    vPhases = vec4(dot(at, vec2(0.04, 0.61)), dot(at, vec2(0.13, -0.05)) + uTime * 0.05,
+                   dot(at, vec2(-0.05, 0.37)) - uTime * 0.09, dot(at, vec2(0.037, 0.023)));
     vLightAndFog = vec4(max(uLightColor, uAmbientSky), FogAt(world));
 }
 #endif
@@ -29,11 +29,15 @@ void main() {
     float swell = (waves.x + waves.y + waves.z) / 3.0;
 
     vec4 color = mix(_DeepColor, _Color, 0.6 * waves.w + 0.4 * swell);
-    float foam = clamp((swell - 0.84) * 30.0, 0.0, 1.0);
+    float foam = clamp((swell - 0.87) * 14.0, 0.0, 1.0);
 #ifdef SCENE_DEPTH
-    foam = max(foam, clamp((0.3 + 0.3 * swell - DepthBehind()) * 12.0, 0.0, 1.0));
+    // Foam lines the shore, and what lies deep is lost from sight.
+    float depth = DepthBehind();
+    foam = max(foam, clamp((0.3 + 0.3 * swell - depth) * 12.0, 0.0, 1.0));
+    color.a = mix(color.a * 0.75, 1.0, clamp(depth * 0.25, 0.0, 1.0));
 #endif
-    color.rgb = mix(color.rgb, _FoamColor.rgb, foam * _FoamColor.a) * vLightAndFog.rgb;
+    color = mix(color, vec4(_FoamColor.rgb, 1.0), foam * _FoamColor.a);
+    color.rgb *= vLightAndFog.rgb;
     oColor = mix(color, vec4(uFogColor, 1.0), vLightAndFog.a);
 }
 #endif

@@ -1,10 +1,11 @@
 #include "engine/animator/animator.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/rect_transform.h"
 #include "presentation/scenery/looping_animations.h"
 #include "presentation/scenery/randomizers.h"
 #include "presentation/stage_fixture.h"
+#include "presentation/effects/poolable_particle_fx.h"
+#include "support/game_test.h"
 
 namespace switchback {
 
@@ -116,17 +117,18 @@ TEST_F(SceneryTest, AFloatingWidgetRisesFirstAndIsPutBackWhenDisabled) {
     EXPECT_EQ(rect.AnchoredPosition().y, 5);
 }
 
-TEST_F(SceneryTest, SomethingThatFallsIntoWaterSplashes) {
-    Build(R"({"template": "templates/terrain/water", "scale": 10})");
-    Build(
-        R"({"layer": "CharacterPhysic.Default", "position": [1, -1, 0], "SphereCollider": {}, "WaterSplashFXPlayer": {"ScaleFactor": 2}})");
+using SplashTest = GameTest;
+
+TEST_F(SplashTest, SomethingThatFallsIntoWaterSplashes) {
+    StartGame(R"({"children": [{"template": "templates/terrain/water", "position": [20, 5, 0], "scale": 4}]})");
+    Build(R"({"layer": "CharacterPhysic.Default", "position": [21, 4, 0], "SphereCollider": {},
+              "WaterSplashFXPlayer": {"ScaleFactor": 2}})");
     RunFor(0.1f);
-    const auto splash = Scene::Find<ParticleSystem>();
+    const auto splash = Scene::Find<PoolableParticleFX>();
     ASSERT_TRUE(splash);
-    EXPECT_THAT(Horizontal(splash->GetTransform().Position()), IsNear(Vector3(1, 0, 0)));
+    EXPECT_THAT(splash->GetTransform().Position(), IsNear(Vector3(21, 5, 0)));
     EXPECT_EQ(splash->GetTransform().LocalScale().x, 2);
 }
 
 }  // namespace
-
 }  // namespace switchback
