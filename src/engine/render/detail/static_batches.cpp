@@ -7,6 +7,27 @@
 
 namespace switchback {
 
+namespace {
+
+/// Cameras look from above, so in this order most hidden pixels fail the depth test before they are shaded.
+void PutHighestFirst(MeshData& mesh) {
+    std::vector<std::pair<float, std::array<std::uint32_t, 3>>> triangles;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+        const float lowest =
+            std::min({mesh.positions[corners[0]].y, mesh.positions[corners[1]].y, mesh.positions[corners[2]].y});
+        // Whole units keep neighbouring triangles, and with them their shared vertices, together.
+        triangles.emplace_back(-std::round(lowest), corners);
+    }
+    std::ranges::stable_sort(triangles, {}, [](const auto& triangle) { return triangle.first; });
+    mesh.indices.clear();
+    for (const auto& [depth, corners] : triangles) {
+        mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
+    }
+}
+
+}  // namespace
+
 void StaticBatch::Remove(const Renderer& member) {
     std::erase(members, &member);
     isStale = true;
@@ -23,6 +44,7 @@ const Mesh& StaticBatch::MergedMesh(const View& view) {
                 merged.Append(source, {0, static_cast<std::uint32_t>(source.indices.size())}, geometry.toWorld);
             }
         }
+        PutHighestFirst(merged);
     }
     return mesh;
 }
