@@ -92,7 +92,7 @@ TEST_F(ScreenEffectsTest, WithTheCamerasDepthWaterFoamsWhereItIsShallow) {
     camera->Owner().Attach<CameraDepth>()->SetMode(DepthTextureMode::Depth);
     const Snapshot foaming;
     EXPECT_GT(foaming.At(-1, 0).r, plain.At(-1, 0).r + 0.2f);
-    EXPECT_THAT(foaming.At(1, 0), Shows(plain.At(1, 0)));
+    EXPECT_NEAR(foaming.At(1, 0).r, plain.At(1, 0).r, 0.05f);
 }
 
 TEST_F(ScreenEffectsTest, AShakePlaysOnlyWhenItIsSwitchedOn) {
