@@ -190,7 +190,7 @@ void CharacterNavigator::SetMotion(const Vector3& motion) {
 }
 
 Vector3 CharacterNavigator::ActualVelocity() const {
-    return Time::Delta() > 0.0f ? _actualMotion / Time::Delta() : Vectors::Zero;
+    return _actualMotionSeconds > 0.0f ? _actualMotion / _actualMotionSeconds : Vectors::Zero;
 }
 
 void CharacterNavigator::AddImpulse(const Vector3& initialVelocity) {
@@ -327,6 +327,7 @@ bool CharacterNavigator::TurnTowards(Vector3 direction) {
 void CharacterNavigator::MoveBody() {
     const Vector3 start = Position();
     _actualMotion = (_ignoreMotion ? Vectors::Zero : _motion) + (_impulseVelocity + Velocity()) * Time::Delta();
+    _actualMotionSeconds = Time::Delta();
     SetVelocity(Vectors::Zero);
     if (Physics::IsAutomatic()) {
         Fall();

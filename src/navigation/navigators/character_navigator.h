@@ -198,6 +198,7 @@ private:
     float _smoothRotationVelocity = 0.0f;
     Vector3 _motion;
     Vector3 _actualMotion;
+    float _actualMotionSeconds = 0.0f;  ///< Kept, since inside a trigger contact the clock gives the physics step.
     Vector3 _impulseVelocity;
     float _gravitySpeed = 0.0f;  ///< Downwards.
     float _actualSpeed = 0.0f;

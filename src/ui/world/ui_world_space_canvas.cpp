@@ -32,6 +32,10 @@ void UIWorldSpaceCanvas::OnDisable() {
     SetEnable(false);
 }
 
+void UIWorldSpaceCanvas::OnDestroy() {
+    KillTweens(_canvasGroup);
+}
+
 void UIWorldSpaceCanvas::SetEnable(bool isEnabled) {
     _billboard->SetEnabled(isEnabled);
     KillTweens(_canvasGroup);

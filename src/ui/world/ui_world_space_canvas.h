@@ -19,6 +19,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     static constexpr float FadeSeconds = 0.1f;

@@ -129,9 +129,9 @@ void BuoyantCharacter::StayBelow(const BuoyancyArea& area, float swimLine) {
     CharacterNavigator& navigator = body.GetNavigator();
     if (area.Buoyancy() != BuoyancyType::WindStream) {
         navigator.SetUseGravity(false);
-        if (!IsSwimming()) {
-            body.SetMoveSpeedMultiplier(_swimSpeedMultiplier);
-        }
+    }
+    if (!IsSwimming()) {
+        body.SetMoveSpeedMultiplier(_swimSpeedMultiplier);
     }
     if (area.Buoyancy() == BuoyancyType::Swim) {
         SetSwimming(true);

@@ -18,6 +18,12 @@ void CarryCharacter::Fields(FieldVisitor& field) {
     field("_itemPile", _itemPile);
 }
 
+void CarryCharacter::RestorePose() {
+    if (std::exchange(_isPlayingCarryingAnimation, false)) {
+        OnCountChanged();
+    }
+}
+
 void CarryCharacter::OnStart() {
     _characterAnimation = Owner().FindInChildren<CharacterAnimation>();
     // One that was attached on demand has no pile.

@@ -14,6 +14,9 @@ public:
 
     const Ref<ItemPile>& GetItemPile() const { return _itemPile; }
 
+    /// For after a restart of the animator, which drops the pose.
+    void RestorePose();
+
 protected:
     void OnStart() override;
 

@@ -37,12 +37,17 @@ bool Building::IsUnlocked() const {
 }
 
 Ref<SpendAreaInteractable> Building::GetSpendAreaInteractable() const {
-    // Others may ask before this building has been created.
-    return IsCreated() ? _spendAreaInteractable : Owner().FindInChildren<SpendAreaInteractable>(Inactive::Include);
+    // Others may ask, and switch the area off, before this building has ever been active.
+    if (!_spendAreaInteractable) {
+        _spendAreaInteractable = Owner().FindInChildren<SpendAreaInteractable>(Inactive::Include);
+    }
+    return _spendAreaInteractable;
 }
 
 void Building::OnCreate() {
-    _spendAreaInteractable = Owner().FindInChildren<SpendAreaInteractable>();
+    if (!_spendAreaInteractable) {
+        _spendAreaInteractable = Owner().FindInChildren<SpendAreaInteractable>();
+    }
 }
 
 void Building::OnStart() {

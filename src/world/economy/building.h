@@ -32,7 +32,7 @@ private:
     std::vector<Ref<SceneObject>> _gameObjectToDisabledWhenLocked;  ///< The building itself.
     std::vector<Ref<SceneObject>> _gameObjectToEnabledWhenLocked;   ///< Its construction site.
 
-    Ref<SpendAreaInteractable> _spendAreaInteractable;
+    mutable Ref<SpendAreaInteractable> _spendAreaInteractable;
 };
 
 }  // namespace switchback

@@ -109,13 +109,19 @@ void SpendAreaInteractable::OnEndInteract(IInteractor& interactor) {
     if (_currentInteractor != &interactor) {
         return;
     }
-    TweenScale(_scalableUI, _scalableUI->LocalScale() / MaxUIScale, LabelScaleSeconds);
+    ScaleLabelBy(1 / MaxUIScale);
     _routineHandle.Kill();
     RefreshUI(_level);
 }
 
+void SpendAreaInteractable::ScaleLabelBy(float factor) {
+    // Or running across a corner would leave the label a little smaller every time.
+    CompleteTweens(_scalableUI);
+    TweenScale(_scalableUI, _scalableUI->LocalScale() * factor, LabelScaleSeconds);
+}
+
 Routine SpendAreaInteractable::Pay() {
-    TweenScale(_scalableUI, _scalableUI->LocalScale() * MaxUIScale, LabelScaleSeconds);
+    ScaleLabelBy(MaxUIScale);
     // A paid area can still be entered while it shrinks.
     if (_level >= 1 || IsUnlocked()) {
         co_return;

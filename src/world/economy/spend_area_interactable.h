@@ -45,6 +45,7 @@ public:
     void OnEndInteract(IInteractor& interactor) override;
 
 private:
+    void ScaleLabelBy(float factor);
     Routine Pay();
     void Receive(int step);
     void Complete();

@@ -189,7 +189,11 @@ void TerraformableInteractable::PlayUnlock(bool instant, bool giveReward) {
         return;
     }
     SetEnabled(false);
-    instant ? _tileMesh->SetActive(false) : RemoveCover();
+    if (instant) {
+        _tileMesh->SetActive(false);
+    } else {
+        RemoveCover();
+    }
     SetRequiredMoneyLeft(0);
     TileUnlocked().Raise(*this, giveReward);
     if (!instant) {

@@ -8,7 +8,6 @@
 #include "ui/world/ui_upgrade_zone.h"
 #include "world/economy/payment.h"
 #include "world/player/game_player.h"
-#include "world/player/interactor_extender.h"
 
 namespace switchback {
 namespace {
@@ -81,7 +80,7 @@ void UpgradeInteractable::OnDisable() {
 }
 
 bool UpgradeInteractable::CanInteract(IInteractor& interactor) {
-    return Enabled() && InteractorExtender::IsPlayer(interactor);
+    return Enabled() && GamePlayer::IsPlayer(interactor);
 }
 
 void UpgradeInteractable::OnBeginInteract(IInteractor& /*interactor*/) {

@@ -59,8 +59,13 @@ void Objectives::OnFrame() {
 }
 
 void Objectives::OnDestroy() {
-    if (std::count(_gameLevelObjectives.begin(), _gameLevelObjectives.end(), CurrentObjective()) > 0) {
-        PerEngine<ObjectivesState>().current = nullptr;
+    if (std::ranges::count(_gameLevelObjectives, CurrentObjective()) == 0) {
+        return;
+    }
+    PerEngine<ObjectivesState>().current = nullptr;
+    // An announcement that is cut short would leave its arrow hanging over the next level.
+    if (Game::HasInstance() && Game::Instance().AidArrow()) {
+        Arrow().SetTargetTileArrow(nullptr);
     }
 }
 

@@ -226,6 +226,7 @@ Routine GamePlayer::RespawnBody(bool fadeScreen) {
     SceneObject& model = body->GetCharacterAnimation()->Owner();
     model.SetActive(false);
     model.SetActive(true);
+    body->GetCarryCharacter().RestorePose();
 
     if (fadeScreen) {
         TargetCamera::Instance().SetTrackedTargetTransform(body->CameraTrackingTransform());

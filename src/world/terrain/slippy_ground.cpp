@@ -54,6 +54,8 @@ private:
         }
         _inertiaVelocity =
             SmoothDamp(_inertiaVelocity, steered, _inertiaAcceleration, slipTime, Infinity, Time::Delta());
+        // A jump that ends on the ice hands the steering back.
+        _navigator->SetIgnoreMotion(true);
         _navigator->SetVelocity({_inertiaVelocity.x, -DownwardSpeed, _inertiaVelocity.z});
     }
 

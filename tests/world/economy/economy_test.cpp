@@ -6,8 +6,10 @@
 #include "ui/world/ui_terraformable.h"
 #include "world/economy/building.h"
 #include "world/economy/hidden_by_terraformable.h"
+#include "world/economy/payment.h"
 #include "world/economy/spend_area_interactable.h"
 #include "world/economy/terraformable_interactable.h"
+#include "world/economy/unlock_terraformable_animation.h"
 #include "world/economy/upgrade_interactable.h"
 #include "world/hikers/hiker_ai.h"
 #include "world/hikers/hiker_spawner.h"
@@ -93,6 +95,37 @@ TEST_F(EconomyTest, APaidTileLosesItsCoverRevealsItsPropsInTurnAndOpensWhatNeeds
     EXPECT_TRUE(HasLogged("Try show Interstitial"));
 }
 
+TEST_F(EconomyTest, ATileShowsItsPriceAndTakesMoneyOnlyOnceItsPrerequisiteIsOpen) {
+    StartGame(R"({"children": [
+        {"template": "templates/tiles/tile", "id": "first", "position": [0, 0, 15], "with": {"cost": 5}},
+        {"template": "templates/tiles/tile", "name": "Second", "with": {"cost": 400, "needs": "#first"}}]})");
+    GiveMoney(10);
+    StandOn(*InLevel<Tile>("Second"), 1);
+    EXPECT_FALSE(InLevel<UITerraformable>("Second")->Enabled());
+    EXPECT_TRUE(InLevel<Transform>("Second/Cover")->Owner().IsActiveSelf());
+    EXPECT_EQ(Money(), 10);
+
+    TheTile().PlayUnlock(false, false);
+    RunFor(1);
+    EXPECT_TRUE(InLevel<UITerraformable>("Second")->Enabled());
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(EconomyTest, EachKindOfCoverPieceGoesInItsOwnTime) {
+    const std::pair<const char*, float> cases[] = {
+        {"BlockSand", 0.6f}, {"Rock", 1.25f}, {"IceOrSnow", 1.25f}, {"Ground", 0.6f}, {"Vegetation", 0.6f}};
+    for (const auto& [kind, seconds] : cases) {
+        const Ref<SceneObject> piece =
+            Build(fmt::format(R"({{"scale": 2, "UnlockTerraformableAnimation": {{"_animationType": "{}"}}}})", kind));
+        piece->Find<UnlockTerraformableAnimation>()->PlayAnimation();
+        RunFor(seconds - 0.02f);
+        ASSERT_TRUE(piece) << kind;
+        EXPECT_LT(piece->GetTransform().LocalScale().y, 0.7f) << kind;
+        RunFor(0.12f);
+        EXPECT_FALSE(piece) << kind;
+    }
+}
+
 TEST_F(EconomyTest, NoMoneyMovesWhileAFingerIsOnTheJoystick) {
     Start();
     TheTile().PlayUnlock(false, false);
@@ -108,6 +141,43 @@ TEST_F(EconomyTest, NoMoneyMovesWhileAFingerIsOnTheJoystick) {
     RunFor(5);
     EXPECT_TRUE(IsHutStanding());
     EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(EconomyTest, StepsGrowFromATwoHundredthToAFiftiethAndNeverPassTheLimit) {
+    using testing::AllOf, testing::Ge, testing::Le;
+    PaymentSteps steps(10000);
+    EXPECT_THAT(steps.Draw(10000), AllOf(Ge(40), Le(60)));
+    for (int tick = 0; tick < 30; ++tick) {
+        steps.Grow();
+    }
+    EXPECT_THAT(steps.Draw(10000), AllOf(Ge(160), Le(240)));
+    EXPECT_EQ(steps.Draw(7), 7);
+    EXPECT_EQ(steps.Draw(0), 0);
+    EXPECT_EQ(PaymentSteps(3).Draw(3), 1);
+}
+
+TEST_F(EconomyTest, AnAreasLabelReturnsToItsSizeHoweverShortTheVisit) {
+    Start();
+    TheTile().PlayUnlock(false, false);
+    GiveMoney(100);
+    const Ref<Transform> label = InLevel<Transform>("Static/Hut/SpendArea/Marking");
+    StandOn(Area(), 0.05f);
+    StandOn(Area(), 0.5f);
+    EXPECT_NEAR(label->LocalScale().x, SpendAreaInteractable::MaxUIScale, 1e-4f);
+    WarpPlayer(Outside);
+    RunFor(0.5f);
+    EXPECT_NEAR(label->LocalScale().x, 1, 1e-4f);
+}
+
+TEST_F(EconomyTest, ABuildingThatWasAskedWhileInactiveStillFindsItsArea) {
+    Start(R"("active": false,)");
+    Level().RefreshUnlockables();
+    InLevel<Building>()->Owner().SetActive(true);
+    Step(2);
+    TheTile().PlayUnlock(false, false);
+    GiveMoney(100);
+    StandOn(Area(), 5);
+    EXPECT_TRUE(IsHutStanding());
 }
 
 TEST_F(EconomyTest, AnAreaCompletesOnceAndAPendingShrinkNeverHidesItsBuilding) {

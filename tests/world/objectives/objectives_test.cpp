@@ -63,5 +63,13 @@ TEST_F(ObjectivesTest, TheyAdvanceAcrossARestartAndSkipWhatIsAlreadyMet) {
     EXPECT_FALSE(Game::Instance().AidArrow()->CurrentTarget());
 }
 
+TEST_F(ObjectivesTest, NeitherObjectiveNorArrowOutlivesItsLevel) {
+    ASSERT_TRUE(RunUntil([] { return Arrow("AboveTarget").IsActiveSelf(); }));
+    Destroy(Level().Owner());
+    Step(2);
+    EXPECT_FALSE(Objectives::CurrentObjective());
+    EXPECT_FALSE(Arrow("AboveTarget").IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace switchback

@@ -69,6 +69,19 @@ TEST_F(BuoyancyTest, AFallSplashesDivesAndSurfacesAndDrainedWaterLetsGo) {
     EXPECT_NEAR(PlayerPosition().y, -8, 0.01f);
 }
 
+TEST_F(BuoyancyTest, OnlyAFallFasterThanTwoSplashes) {
+    Navigator().SetUseGravity(false);
+    for (const float speed : {1.9f, 2.2f}) {
+        PutPlayerAt({0, 0.2f, 7});
+        Navigator().SetUseGravity(false);
+        ASSERT_TRUE(RunUntil([speed] {
+            Navigator().SetVelocity(Vectors::Down * speed);
+            return Body().GetBuoyantCharacter().IsTouchingArea();
+        }));
+        EXPECT_EQ(Game::Instance().Owner().FindInChildren<PoolableParticleFX>().IsAlive(), speed > 2) << speed;
+    }
+}
+
 TEST_F(BuoyancyTest, ABodyThatCannotSwimRespawnsOnce) {
     int respawns = 0;
     GamePlayer::PlayerRespawned().Subscribe(Player(), [&respawns] { ++respawns; });

@@ -86,6 +86,9 @@ TEST_F(CharacterBodyTest, HoldsTheCarryingPoseWhileThePileHasItems) {
     pile.Add(*SpawnItem(*Content::LoadData<ItemData>("data/items/TrashBag"), Site, 1));
     RunFor(4);
     EXPECT_TRUE(isCarrying());
+    Player().Respawn(/*fadeScreen=*/true);
+    RunFor(2);
+    EXPECT_TRUE(isCarrying());
     pile.Empty();
     RunFor(0.5f);
     EXPECT_FALSE(isCarrying());

@@ -28,6 +28,15 @@ TEST_F(SpecialGroundTest, ThePlayerSlidesOnOnIceAndWalksAgainWhenItIsGone) {
     EXPECT_FALSE(Navigator().IgnoreMotion());
 }
 
+TEST_F(SpecialGroundTest, AHopOntoIceIsNotFollowedByWalkingOnTopOfTheSlide) {
+    AddGround(-10, 2);
+    AddGround(2, 60, 1)->Attach<SlippyGround>();
+    PutPlayerAt({});
+    Push(Vectors::Forward);
+    ASSERT_TRUE(RunUntil([] { return PositionOnSite().z > 20; }));
+    EXPECT_NEAR(Navigator().ActualVelocity().z, Body().MoveSpeed(), 0.2f);
+}
+
 TEST_F(SpecialGroundTest, MudCapsTheSpeedOfOthersForGoodAndSparesThePlayer) {
     AddGround(-10, 10)->Attach<SlowGround>();
     const float playerSpeed = Body().MoveSpeed();
