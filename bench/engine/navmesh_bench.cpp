@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/device/device.h"
@@ -90,41 +91,81 @@ void CarveAndRestore(benchmark::State& state) {
 }
 BENCHMARK(CarveAndRestore)->Unit(benchmark::kMillisecond);
 
-/// A frame with one physics step: 300 static colliders, 200 triggers, 100 resting items, and agents on the move.
-void BusyFrame(benchmark::State& state) {
-    Engine engine = StartEngine();
-    BuildMeshes(Hillside());
-    for (int i = 0; i < 300; ++i) {
-        PlaceCollider<BoxCollider>(Terrace(2 * i + 1) + Vectors::Down, "Terrain.Ground")->SetSize({4, 2, 4});
+/// Takes the contacts of a trigger, as the zones of a level do.
+class Turnstile : public Component {
+public:
+    int entries = 0;
+
+protected:
+    void OnTriggerEnter(Collider& /*other*/) override { ++entries; }
+};
+
+/// The hillside with solid ground, triggers, items lying about, and agents that walk from end to end.
+class BusyScene {
+public:
+    static constexpr int ColliderCount = 300;
+    static constexpr int TriggerCount = 200;
+    static constexpr int ItemCount = 100;
+
+    explicit BusyScene(int agentCount) {
+        BuildMeshes(Hillside());
+        for (int i = 0; i < ColliderCount; ++i) {
+            PlaceCollider<BoxCollider>(Terrace(2 * i + 1) + Vectors::Down, "Terrain.Ground")->SetSize({4, 2, 4});
+        }
+        for (int i = 0; i < TriggerCount; ++i) {
+            const Ref<SphereCollider> zone = PlaceCollider<SphereCollider>(Terrace(3 * i + 1), "CharacterTrigger");
+            zone->SetIsTrigger(true);
+            zone->SetRadius(2.0f);
+            _turnstiles.push_back(zone->Owner().Attach<Turnstile>());
+        }
+        for (int i = 0; i < ItemCount; ++i) {
+            const Ref<BoxCollider> box = PlaceCollider<BoxCollider>(Terrace(6 * i + 1) + Vectors::Up, "LootablePhysic");
+            _items.push_back(box->Owner().Attach<RigidBody>());
+        }
+        for (int i = 0; i < agentCount; ++i) {
+            // Triggers, like the game's hikers, so that each is also tested against the ground it walks on.
+            const auto capsule = PlaceCollider<CapsuleCollider>(Terrace(22 * i + 1), "CharacterPhysic.Default");
+            capsule->SetIsTrigger(true);
+            capsule->SetCenter(Vectors::Up);
+            _agents.push_back(capsule->Owner().Attach<NavMeshAgent>());
+        }
     }
-    for (int i = 0; i < 200; ++i) {
-        PlaceCollider<SphereCollider>(Terrace(3 * i), "CharacterTrigger")->SetIsTrigger(true);
-    }
-    for (int i = 0; i < 100; ++i) {
-        PlaceCollider<BoxCollider>(Terrace(6 * i + 1) + Vectors::Up * 0.5f, "LootablePhysic")
-            ->Owner()
-            .Attach<RigidBody>();
-    }
-    std::vector<Ref<NavMeshAgent>> agents;
-    for (int i = 0; i < state.range(0); ++i) {
-        agents.push_back(PlaceCollider<CapsuleCollider>(Terrace(22 * i + 1), "CharacterPhysic.Default")
-                             ->Owner()
-                             .Attach<NavMeshAgent>());
-    }
-    const auto step = [&] {
-        for (const Ref<NavMeshAgent>& agent : agents) {
+
+    void Step() {
+        for (const Ref<NavMeshAgent>& agent : _agents) {
             if (!agent->HasDistanceLeft()) {
                 agent->SetDestination(Terrace(agent->GetTransform().Position().z < 80 ? 593 : 7));
             }
         }
-        engine.StepFrame(Time::PhysicsStep);
-    };
-    for (int frame = 0; frame < 300; ++frame) {
-        step();
+        _engine.StepFrame(Time::PhysicsStep);
+    }
+
+    long RestingItems() const { return std::ranges::count_if(_items, &RigidBody::IsAsleep); }
+    long WalkingAgents() const {
+        return std::ranges::count_if(_agents, [](const auto& agent) { return agent->Velocity() != Vectors::Zero; });
+    }
+    long EnteredTriggers() const { return std::ranges::count_if(_turnstiles, &Turnstile::entries); }
+
+private:
+    Engine _engine = StartEngine();
+    std::vector<Ref<Turnstile>> _turnstiles;
+    std::vector<Ref<RigidBody>> _items;
+    std::vector<Ref<NavMeshAgent>> _agents;
+};
+
+/// A whole frame with one physics step. The counters show that the scene is as busy as it is meant to be.
+void BusyFrame(benchmark::State& state) {
+    constexpr int SettlingFrames = 300;
+    BusyScene scene(static_cast<int>(state.range(0)));
+    for (int frame = 0; frame < SettlingFrames; ++frame) {
+        scene.Step();
     }
     for (auto _ : state) {
-        step();
+        scene.Step();
     }
+    state.counters["resting"] = static_cast<double>(scene.RestingItems());
+    state.counters["walking"] = static_cast<double>(scene.WalkingAgents());
+    state.counters["entered"] = static_cast<double>(scene.EnteredTriggers());
 }
 BENCHMARK(BusyFrame)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,10 @@ void OffMeshLink::Fields(FieldVisitor& field) {
     field("_area", _area);
 }
 
+void OffMeshLink::CheckFields() const {
+    AreaIndex();
+}
+
 void OffMeshLink::SetEnds(const Ref<Transform>& start, const Ref<Transform>& end) {
     _startTransform = start;
     _endTransform = end;
@@ -23,7 +27,7 @@ void OffMeshLink::SetEnds(const Ref<Transform>& start, const Ref<Transform>& end
 void OffMeshLink::UpdatePositions() {
     _crossings.clear();
     if (_startTransform && _endTransform) {
-        const int area = _area.empty() ? 0 : NavMeshSettings::Get().AreaIndex(_area);
+        const int area = AreaIndex();
         _crossings.push_back({_startTransform->Position(), _endTransform->Position(), area});
         if (_bidirectional) {
             _crossings.push_back({_endTransform->Position(), _startTransform->Position(), area});
@@ -41,6 +45,10 @@ void OffMeshLink::OnDisable() {
     NavMeshWorld& world = PerEngine<NavMeshWorld>();
     std::erase(world._links, this);
     world.GatherLinks();
+}
+
+int OffMeshLink::AreaIndex() const {
+    return _area.empty() ? 0 : NavMeshSettings::Get().AreaIndex(_area);
 }
 
 }  // namespace switchback

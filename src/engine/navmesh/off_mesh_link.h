@@ -13,6 +13,7 @@ namespace switchback {
 class OffMeshLink : public Component {
 public:
     void Fields(FieldVisitor& field) override;
+    void CheckFields() const override;
 
     const Ref<Transform>& StartTransform() const { return _startTransform; }
     const Ref<Transform>& EndTransform() const { return _endTransform; }
@@ -27,6 +28,9 @@ protected:
 
 private:
     friend class NavMeshWorld;
+
+    /// Throws for a name that the settings lack.
+    int AreaIndex() const;
 
     Ref<Transform> _startTransform;
     Ref<Transform> _endTransform;

@@ -1,7 +1,6 @@
 #include "navigation/navigators/agent_navigator.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/assets/fields.h"
 #include "engine/navmesh/nav_mesh_agent.h"
@@ -22,8 +21,8 @@ constexpr float SpeedSmoothTime = 0.01f;
 
 /// Shared by all agent navigators. The ground mask is that of the one created last.
 struct AreaMasks {
-    std::uint32_t ground = 0;
-    std::uint32_t flight = 0;
+    std::uint32_t groundMask = 0;
+    std::uint32_t flightMask = 0;
 };
 
 }  // namespace
@@ -142,12 +141,12 @@ void AgentNavigator::SetSize(NavigatorSize size) {
 }
 
 bool AgentNavigator::IsFlying() const {
-    return _agent->AreaMask() == PerEngine<AreaMasks>().flight;
+    return _agent->AreaMask() == PerEngine<AreaMasks>().flightMask;
 }
 
 void AgentNavigator::SetIsFlying(bool isFlying) {
     const AreaMasks& masks = PerEngine<AreaMasks>();
-    _agent->SetAreaMask(isFlying ? masks.flight : masks.ground);
+    _agent->SetAreaMask(isFlying ? masks.flightMask : masks.groundMask);
 }
 
 void AgentNavigator::OnCreate() {
@@ -155,8 +154,8 @@ void AgentNavigator::OnCreate() {
     _agent = Owner().Find<NavMeshAgent>();
     ApplySize();
     PerEngine<AreaMasks>() = {
-        .ground = _agent->AreaMask(),
-        .flight = NavMeshFilter::AreaBit(NavMeshSettings::Get().AreaIndex(NavigationAreas::Flight))};
+        .groundMask = _agent->AreaMask(),
+        .flightMask = NavMeshFilter::AreaBit(NavMeshSettings::Get().AreaIndex(NavigationAreas::Flight))};
     _moveSpeed = _agent->Speed();
 }
 
@@ -258,7 +257,7 @@ void AgentNavigator::MeasureSpeed() {
     if (_previousPosition && deltaTime > 0.0f) {
         _actualSpeed =
             SmoothDamp(_actualSpeed, Distance(*_previousPosition, position) / deltaTime, _smoothSpeedVelocity,
-                       SpeedSmoothTime, std::numeric_limits<float>::infinity(), deltaTime);
+                       SpeedSmoothTime, Infinity, deltaTime);
     }
     _previousPosition = position;
 }

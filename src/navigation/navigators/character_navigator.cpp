@@ -49,8 +49,12 @@ void CharacterNavigator::MoveTo(const Ref<Transform>& target, bool usesPathfindi
     if (HasNoCharacterComponent()) {
         return;
     }
+    if (!target) {
+        Stop();
+        return;
+    }
     SetUsesPathfinding(usesPathfinding);
-    if (!target || SqrDistanceXZ(target->Position(), Position()) < NoWayToGoSquared) {
+    if (SqrDistanceXZ(target->Position(), Position()) < NoWayToGoSquared) {
         _target = nullptr;
         return;
     }
@@ -68,7 +72,7 @@ void CharacterNavigator::LookAt(const Ref<Transform>& target, bool autoStop) {
         return;
     }
     if (!target) {
-        _target = nullptr;
+        Stop();
         return;
     }
     if (autoStop && AngleBetween(Forward(), Horizontal(target->Position() - Position())) < LeastTurnDegrees) {

@@ -36,7 +36,9 @@ void Navigator::LookAt(const Vector3& targetPosition, bool autoStop) {
 }
 
 void Navigator::WarpTo(const Ref<Transform>& target, bool samplePosition) {
-    WarpTo(target->Position(), target->Rotation(), samplePosition);
+    if (target) {
+        WarpTo(target->Position(), target->Rotation(), samplePosition);
+    }
 }
 
 NavigatorTargetType Navigator::CurrentTargetType() const {
@@ -109,8 +111,8 @@ void Navigator::OnLateFrame() {
 }
 
 const Ref<Transform>& Navigator::TargetAt(const Vector3& position) {
-    // While a scene is torn down, the stand-in may go with the service before the last orders are given.
-    if (!_targetInternal.IsDestroyed()) {
+    // An inert navigator has no stand-in, and while a scene is torn down it may go before the last orders are given.
+    if (_targetInternal) {
         _targetInternal->SetPosition(position);
     }
     return _targetInternal;

@@ -51,12 +51,17 @@ private:
     Routine WaitForIntentToCross(Ref<Collider> collider, Ref<Navigator> navigator) {
         do {
             co_await Seconds(RetrySeconds);
-            if (!_mainScript || !navigator || !collider || !_entererdNavigatorColliders.contains(collider)) {
+            if (!_mainScript || !navigator || !IsInside(collider)) {
                 _entererdNavigatorColliders.erase(collider);
                 co_return;
             }
         } while (!WantsToCross(navigator));
         _mainScript->OnLinkEntered(navigator, _entryTransform, _exitTransform);
+    }
+
+    bool IsInside(const Ref<Collider>& collider) const {
+        // One that is switched off inside the trigger leaves without an exit.
+        return collider && collider->IsActiveAndEnabled() && _entererdNavigatorColliders.contains(collider);
     }
 
     bool WantsToCross(const Ref<Navigator>& navigator) const {

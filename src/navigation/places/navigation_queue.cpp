@@ -45,7 +45,7 @@ bool NavigationQueue::IsFull() {
 }
 
 bool NavigationQueue::AddNavigator(const Ref<Navigator>& navigator) {
-    if (!_isInitialized || IsFull() || NavigatorAlreadyInQueue(navigator)) {
+    if (!_isInitialized || !navigator || IsFull() || NavigatorAlreadyInQueue(navigator)) {
         return false;
     }
     const float progress = GetNewNavigatorProgress();
