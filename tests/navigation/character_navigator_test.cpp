@@ -86,10 +86,13 @@ TEST_F(CharacterNavigatorTest, TargetsThatAreTooNearOrGoneLeaveNoOrder) {
     DestroyNow(target->Owner());
     Step();
     EXPECT_FALSE(navigator->IsMoving());
-    navigator->MoveTo(target, false);
+    navigator->MoveTo(Vector3(0, 0, 9), true);
+    navigator->MoveTo(target, true);
+    EXPECT_FALSE(navigator->IsMoving()) << "the earlier order does not go on without a target";
     navigator->LookAt(target, false);
+    navigator->WarpTo(target, false);
     Step();
-    EXPECT_FALSE(navigator->IsMoving() || navigator->IsTurning());
+    EXPECT_FALSE(navigator->IsMoving() || navigator->IsTurning() || navigator->IsWarping());
     EXPECT_TRUE(navigator->Target().IsEmpty());
 }
 
@@ -122,6 +125,44 @@ TEST_F(CharacterNavigatorTest, AnImpulseLiftsItOffAndFades) {
     EXPECT_EQ(navigator->ActualMotion(), Vectors::Zero);
 }
 
+TEST_F(CharacterNavigatorTest, TakesAWholeFurtherStepInTheFrameThatReachesACorner) {
+    const Ref<CharacterNavigator> navigator = Spawn(WithMover);
+    navigator->SetMoveSpeed(0.5f / FrameSeconds);
+    navigator->MoveTo(Vector3(0, 0, 0.3f), false);
+    Step();
+    EXPECT_NEAR(navigator->Position().z, 0.8f, 1e-3f);
+    EXPECT_TRUE(navigator->IsMoving());
+}
+
+TEST_F(CharacterNavigatorTest, IgnoringMotionLeavesOutSteeringButNotVelocityAndTheHandlerHasTheLastWord) {
+    struct Doubler : Component, CharacterNavigator::ICustomHandler {
+        Vector3 OnMove(Vector3 actualMotion) override { return actualMotion * 2.0f; }
+    };
+    const Ref<CharacterNavigator> navigator = Spawn(WithMover);
+    navigator->SetCustomHandler(Make<Doubler>());
+    navigator->SetIgnoreMotion(true);
+    navigator->MoveTo(Vector3(0, 0, 9), false);
+    navigator->SetMotion({0, 0, 3});
+    navigator->SetVelocity({1 / FrameSeconds, 0, 0});
+    Step();
+    EXPECT_THAT(navigator->ActualMotion(), IsAt(Vector3(1, 0, 0)));
+    Step(5);
+    EXPECT_THAT(navigator->Position(), IsAt(Vector3(2, 0, 0)));
+}
+
+TEST_F(CharacterNavigatorTest, WarpsAndDepenetratesOntoTheMesh) {
+    BuildMeshes();
+    const Ref<CharacterNavigator> navigator = Spawn(WithMover);
+    navigator->WarpTo({3, 6, 3}, IdentityRotation, true);
+    Step(4);
+    EXPECT_THAT(navigator->Position(), IsAt(Vector3(3, 0, 3)));
+
+    Marker({3.5f, 0, 3})->Owner().Attach<NavMeshObstacle>()->SetSize({4, 2, 8});
+    navigator->DepenetrateCharacter();
+    RunFor(1);
+    EXPECT_NEAR(navigator->Position().x, 1.1f, 0.2f);
+}
+
 TEST_F(CharacterNavigatorTest, CarvesOnlyWhileItStands) {
     const Ref<CharacterNavigator> navigator = Spawn(WithMover);
     const Ref<NavMeshObstacle> obstacle = Scene::Find<NavMeshObstacle>();
@@ -143,6 +184,7 @@ TEST_F(CharacterNavigatorTest, IsInertWithoutItsCharacterComponent) {
     const Ref<CharacterNavigator> navigator = Spawn(R"("CharacterMovementNavigator": {})", {0, 5, 0});
     navigator->SetEnabled(true);
     navigator->MoveTo(Marker({0, 0, 9}), false);
+    navigator->MoveTo(Vector3(0, 0, 9), false);
     navigator->WarpTo({}, IdentityRotation, false);
     Step(5);
     EXPECT_FALSE(navigator->Enabled() || navigator->IsMoving());

@@ -78,6 +78,18 @@ TEST_F(NavigationOffMeshLinkTest, LeavesAloneWhoeverOnlyStandsAtAnEnd) {
     EXPECT_FALSE(rider->IsOnOffMeshLink());
 }
 
+TEST_F(NavigationOffMeshLinkTest, ForgetsWhoeverIsSwitchedOffAtAnEnd) {
+    rider->WarpTo({0, 0, 3}, IdentityRotation, true);
+    Step(3);
+    rider->Owner().SetActive(false);
+    RunFor(1);
+    rider->SetPosition({-4, 0, -4});
+    rider->Owner().SetActive(true);
+    rider->MoveTo(Vector3(2, 3, 22), true);
+    ASSERT_TRUE(RunUntil([&] { return rider->IsOnOffMeshLink(); }));
+    EXPECT_GT(rider->Position().z, 2) << "it is not fetched from afar";
+}
+
 TEST_F(NavigationOffMeshLinkTest, CancelledCrossingPutsTheRiderDownAtTheExit) {
     const std::function<void()> cancellations[] = {[&] { rider->SetCancelCurrentOffMeshLink(true); },
                                                    [&] { rider->SetUsesPathfinding(true); },

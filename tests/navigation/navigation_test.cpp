@@ -105,5 +105,15 @@ TEST_F(NavigationTest, SlowGroundCostsAgentsMoreThanANavigatorsOwnQueries) {
     EXPECT_NEAR(PolylineLength(Navigation::Instance().CalculatePath(*navigator, {0, 0, 6}).corners), 12.0f, 0.01f);
 }
 
+TEST_F(NavigationTest, AnAreaYieldsPointsAllOverItsBox) {
+    const auto area = Build(R"({"position": [10, 0, 0], "NavigationArea": {"_boundsSize": [4, 0, 2]}})");
+    Bounds drawn{{10, 0, 0}, {}};
+    for (int i = 0; i < 1000; ++i) {
+        drawn.Encapsulate(area->Find<NavigationArea>()->GetRandomPositionInArea());
+    }
+    EXPECT_THAT(drawn.Min(), IsAt(Vector3(8, 0, -1)));
+    EXPECT_THAT(drawn.Max(), IsAt(Vector3(12, 0, 1)));
+}
+
 }  // namespace
 }  // namespace switchback

@@ -4,6 +4,8 @@
 #include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_renderer.h"
 #include "support/engine_test.h"
 
 namespace switchback {
@@ -233,6 +235,21 @@ TEST_F(AnimatorTest, ClipPlayerFadesInOverTheAnimatorUntilStopped) {
     Step();
     EXPECT_EQ(LegX(), 0);
     EXPECT_THROW(player.CrossFade("unknown", 0), KeyNotFoundError);
+}
+
+TEST_F(AnimatorTest, AClipDrivesABlendShape) {
+    const std::vector<Vector3> corners = {Vectors::Zero, Vectors::Up, Vectors::Right};
+    const Ref<SkinnedRenderer> skin = _figure->FindChild("Leg")->Attach<SkinnedRenderer>();
+    skin->SetMesh(std::make_shared<Mesh>(
+        MeshData{.positions = corners, .indices = {0, 1, 2}, .blendShapes = {{"Thin", corners}, {"Wide", corners}}}));
+    Content::Provide("swell.json", R"({"tracks": [
+        {"object": "Leg", "property": "BlendShape", "blendShape": 1, "keys": [[0, 0], [1, 100]]}]})");
+    ClipPlayer& player = *_figure->Find<ClipPlayer>();
+    player.AddClip(AnimationClip::Load("swell"), "Swell");
+    player.CrossFade("Swell", 0);
+    Step(30);
+    EXPECT_EQ(skin->BlendShapeWeight(0), 0);
+    EXPECT_NEAR(skin->BlendShapeWeight(1), 50, 0.1f);
 }
 
 TEST_F(AnimatorTest, BrokenControllersNameTheFault) {
