@@ -15,8 +15,9 @@ public:
     static bool HasInstance() { return Services::HasInstance() && Services::Instance().Contains<T>(); }
 
     static std::string LogPrefix() { return TypeName(typeid(T)); }
-    static void Log(const std::string& message, LogType logType = LogType::Log) {
-        DebugUtils::Log(message, LogPrefix(), logType);
+    static void Log(const std::string& message, LogType logType = LogType::Log,
+                    std::source_location where = std::source_location::current()) {
+        DebugUtils::Log(message, LogPrefix(), logType, where);
     }
 
     void Register(ServiceTable& table) final {

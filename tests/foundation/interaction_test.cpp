@@ -109,6 +109,19 @@ TEST_F(InteractionTest, AnEndHookMayRemoveTheSuccessor) {
     EXPECT_THAT(TakeCalls(), ElementsAre("+a", "-a", "+c"));
 }
 
+TEST_F(InteractionTest, AHookMayDestroyAnotherInteractorWhileAllAreBeingTold) {
+    const auto station = AddStation("a");
+    const auto second = Build(R"({"SphereCollider": {}, "SimpleInteractor": {}})");
+    EXPECT_THAT(TakeCalls(), ElementsAre("+a", "+a"));
+
+    onEnd = [second] { DestroyNow(second); };
+    refusing = {"a"};
+    station->NotifyCanInteractChanged();
+    refusing.clear();
+    station->NotifyCanInteractChanged();
+    EXPECT_THAT(TakeCalls(), ElementsAre("-a", "-a", "+a"));
+}
+
 TEST_F(InteractionTest, ATriggerOnAnotherObjectGivesThePlaceToWalkTo) {
     const auto station = Build(R"({"position": [20, 1, 0], "DelegateInteractable": {"_trigger": "Zone"},
         "children": [{"name": "Zone", "position": [2, 3, 4], "BoxCollider": {"isTrigger": true}}]})")

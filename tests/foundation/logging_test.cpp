@@ -1,3 +1,4 @@
+#include "engine/render/debug_lines.h"
 #include "engine/scene/event.h"
 #include "foundation/foundation_test.h"
 #include "foundation/logging/analytics_event_utils.h"
@@ -22,6 +23,20 @@ TEST_F(LoggingTest, TagsItsLinesAndRefusesKindsThatItCannotWrite) {
     EXPECT_THROW(DebugUtils::Log("", "", LogType::Exception), NotSupportedError);
     EXPECT_THROW(DebugUtils::Log("", "", static_cast<LogType>(5)), ArgumentOutOfRangeError);
     EXPECT_THAT(LogLines(), ElementsAre("Game ► Saving..."));
+}
+
+TEST_F(LoggingTest, DrawsMarksInThePlaneOfTheirNormal) {
+    DebugUtils::DrawCross({0, 5, 0}, 2, Colors::Red);
+    DebugUtils::DrawRect({}, {2, 9, 4}, Colors::Red, Vectors::Forward);
+
+    const std::vector<std::pair<Vector3, Vector3>> expected{{{1, 5, 1}, {-1, 5, -1}},  {{-1, 5, 1}, {1, 5, -1}},
+                                                            {{1, -2, 0}, {1, 2, 0}},   {{1, 2, 0}, {-1, 2, 0}},
+                                                            {{-1, 2, 0}, {-1, -2, 0}}, {{-1, -2, 0}, {1, -2, 0}}};
+    ASSERT_EQ(DebugLines().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const DebugLine& line = DebugLines()[i];
+        EXPECT_TRUE(Approximately(line.from, expected[i].first) && Approximately(line.to, expected[i].second)) << i;
+    }
 }
 
 TEST_F(LoggingTest, MirrorsMessagesToBothFiles) {

@@ -3,7 +3,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "foundation/assets/asset_ref_extender.h"
 #include "foundation/assets/lazy_resource.h"
 #include "foundation/components/delay_action.h"
@@ -16,6 +18,8 @@
 #include "foundation/scene/companions.h"
 #include "foundation/scene/component_extender.h"
 #include "foundation/scene/layer.h"
+#include "foundation/scene/material_extender.h"
+#include "foundation/scene/widget_extenders.h"
 
 namespace switchback {
 namespace {
@@ -70,6 +74,29 @@ TEST_F(SceneHelpersTest, ACopyIsSetUpBeforeItRunsAndAFailedOneIsNot) {
     EXPECT_FALSE(ObjectExtender::Instantiate(source, nullptr, true, [](DelayAction&) { FAIL(); }));
     EXPECT_THAT(TakeErrors(), testing::Contains("Failed to instantiate Object Object"));
     EXPECT_TRUE(source->IsActiveAndEnabled());
+}
+
+TEST_F(SceneHelpersTest, AnInactiveCopyOfAChildStandsWhereItsSourceDoes) {
+    const Ref<Transform> source = PointAt({1, 2, 3}, PointAt({10, 0, 0}));
+    EXPECT_EQ(ComponentExtender::InstantiateInactive(source)->Position(), source->Position());
+}
+
+TEST_F(SceneHelpersTest, ARectangleFittedToItsParentCoversIt) {
+    const auto parent = Build(R"({"rect": 100, "children": [{"name": "Child", "rect": 10, "scale": 2}]})");
+    const auto child = parent->FindChild("Child")->Find<RectTransform>();
+    RectLayoutExtender::FitToParent(*child);
+    EXPECT_EQ(child->WorldCorners(), parent->Find<RectTransform>()->WorldCorners());
+}
+
+TEST_F(SceneHelpersTest, OnlyAPackedSpriteMovesAMaterialsTexture) {
+    const auto material = LoadResource<Material>("materials/widget")->Copy();
+    const auto whole = LoadResource<Sprite>("sprites/glyphs/help");
+    const Sprite part(whole->GetTexture(), {0.25f, 0.5f, 0.25f, 0.5f}, whole->Size(), whole->Pivot(), {});
+    MaterialExtender::SetSpriteTexture(*material, part);
+    MaterialExtender::SetSpriteTexture(*material, *whole);
+    EXPECT_EQ(material->MainTexture(), whole->GetTexture());
+    EXPECT_EQ(material->TextureOffset(Material::MainTextureId), Vector2(0.25f, 0.5f));
+    EXPECT_EQ(material->TextureScale(Material::MainTextureId), Vector2(0.25f, 0.5f));
 }
 
 TEST_F(SceneHelpersTest, ClonesPlainDataDeeply) {

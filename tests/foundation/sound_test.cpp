@@ -42,6 +42,15 @@ TEST_F(SoundTest, FallsBackOnTheDefaultSourceAndStaysSilentWithoutOne) {
     EXPECT_NEAR(Voices().back().delay, 0.35f, 0.15f);
 }
 
+TEST_F(SoundTest, PlaysOnEnableWhereverItsSourceIsListed) {
+    const auto object = Build(R"({"AudioSourcePlus": {"AudioClips": ["sounds/click.wav"], "PlayOnEnable": true},
+        "AudioSource": {}})");
+    EXPECT_EQ(Voices().size(), 1u);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(Voices().size(), 1u);
+}
+
 TEST_F(SoundTest, ParticlesSoundByTheirTopSpeedForALimitedTime) {
     const auto particles = Build(R"({"ParticleSystem": {}, "AudioSource": {}, "AudioFromParticleCollision": {},
         "AudioSourcePlus": {"AudioClips": ["sounds/click.wav"], "PlayOneShot": true}})")

@@ -6,6 +6,7 @@
 #include "foundation/timing/task_extender.h"
 #include "foundation/timing/timing_utils.h"
 #include "foundation/timing/tween_extender.h"
+#include "foundation/timing/vstopwatch.h"
 #include "foundation/timing/wait_extender.h"
 
 namespace switchback {
@@ -54,6 +55,7 @@ TEST_F(TimingTest, AJumpEndsWhenEitherEndIsDestroyed) {
     const RoutineHandle lostMover = AnimationUtils::JumpTo(mover, owner->GetTransform(), {}, {}, {}, 3, 0.5f, owner);
     DestroyNow(goal->Owner());
     DestroyNow(mover->Owner());
+    EXPECT_FALSE(AnimationUtils::JumpTo(PointAt({}), goal).IsRunning());
     Step();
     EXPECT_FALSE(lostGoal.IsRunning());
     EXPECT_FALSE(lostMover.IsRunning());
@@ -81,6 +83,27 @@ TEST_F(TimingTest, AConditionMustHoldWithoutABreak) {
     Step();
     holds = true;
     EXPECT_NEAR(FramesUntilEndOf(waiter), 61, 1);
+}
+
+TEST_F(TimingTest, AConditionKeepsItsOwnStateFromOneCheckToTheNext) {
+    const auto fromThirdCheckOn = [checks = 0]() mutable { return ++checks >= 3; };
+    const auto waiter = Routines::Start(Await(TimingUtils::WaitUntilTrue(fromThirdCheckOn, mover->Owner(), 0.04f)));
+    EXPECT_EQ(FramesUntilEndOf(waiter), 5);
+}
+
+TEST_F(TimingTest, TheStopwatchCountsRealTimeFromItsFirstStep) {
+    std::vector<std::string> announced;
+    VStopwatch::Updated().Subscribe(mover, [&](const VStopwatch::Step& step) { announced.push_back(step.label); });
+    RunFor(1);
+    VStopwatch::AddStep("first");
+    Time::SetScale(0);
+    Step(30);
+    VStopwatch::Start();
+    VStopwatch::AddStep("second");
+
+    EXPECT_THAT(announced, testing::ElementsAre("first", "second"));
+    EXPECT_EQ(VStopwatch::Steps().at(0).seconds, 0);
+    EXPECT_NEAR(VStopwatch::Steps().at(1).seconds, 0.5f, 0.002f);
 }
 
 TEST_F(TimingTest, AWaitKnowsWhetherItTimedOut) {

@@ -38,7 +38,7 @@ TEST_F(VGuidTest, EverySpellingIsTheSameAndAnythingElseIsZero) {
 TEST_F(VGuidTest, PairsEachSourceWithItsFirstRecordOrANewOne) {
     Thing fresh(Second);
     Thing known(First);
-    const std::vector saved{RecordOf(First), RecordOf("unused"), RecordOf(First)};
+    const std::vector saved{RecordOf(First), RecordOf("unused"), std::shared_ptr<VGuidObject>(), RecordOf(First)};
     int loadCount = 0;
 
     const auto kept =

@@ -60,6 +60,19 @@ TEST_F(AdsPacingTest, AnInterstitialWaitsForTheCooldownAndTheGameIsSavedFirst) {
     EXPECT_NEAR(Pacing().Cooldown(), 600, 1);
 }
 
+TEST_F(AdsPacingTest, TwoRequestsShareOneScreenWhichCountsAsShowingAsItOpens) {
+    StartGame();
+    bool wasShowing = false;
+    GameUI::Instance().FakeAd()->Shown().Subscribe(Pacing(),
+                                                   [&] { wasShowing = Ads::Instance().IsFullScreenAdShowing(); });
+    const Task<bool> first = Ads::Instance().ShowInterstitial("Test");
+    const Task<bool> second = Ads::Instance().ShowInterstitial("Test");
+    EXPECT_TRUE(wasShowing);
+
+    WatchToTheEnd();
+    EXPECT_TRUE(first.Result() && second.Result());
+}
+
 TEST_F(AdsPacingTest, WithoutANetworkNothingIsShownOrSaved) {
     StartWithInterstitials();
     CurrentDevice().reachability = Reachability::NotReachable;

@@ -2,6 +2,8 @@
 #include "engine/platform/analytics_log.h"
 #include "engine/platform/notification_schedule.h"
 #include "services/account/authentication.h"
+#include "services/account/cloud_sync.h"
+#include "services/account/data_privacy.h"
 #include "services/ads/ads.h"
 #include "services/analytics/zorbel_analytics.h"
 #include "services/notification.h"
@@ -60,7 +62,7 @@ TEST_F(ServicesTest, OnlyServicesOnActiveObjectsRegisterAndNoTwoOfAKind) {
 TEST_F(ServicesTest, RemoteValuesFallBackToTheirDefaults) {
     StartServices(R"("RemoteConfig": {"DummyRemoteConfig": {"_testConfig": [
         {"Key": "rate", "Value": "0.5"}, {"Key": "rate", "Value": "9"}, {"Key": "on", "Value": "TRUE"},
-        {"Key": "odd", "Value": "1"}, {"Key": "unset", "Value": null}]}})");
+        {"Key": "odd", "Value": "1"}, {"Key": "unset", "Value": null}, {"Key": "huge", "Value": "3000000000"}]}})");
     const RemoteConfig::ParameterFloat rate("rate", 2);
     int readyCount = 0;
     RemoteConfig::Ready().Subscribe(Services::Instance(), [&] { ++readyCount; });
@@ -74,7 +76,9 @@ TEST_F(ServicesTest, RemoteValuesFallBackToTheirDefaults) {
     EXPECT_EQ(RemoteConfig::ParameterString("unset", "kept").Value(), "kept");
     EXPECT_EQ(RemoteConfig::ParameterInt("missing", 7).Value(), 7);
     EXPECT_FALSE(RemoteConfig::ParameterBoolean("odd", false).Value());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RemoteConfig ► Error on Boolean value \"1\": ")));
+    EXPECT_EQ(RemoteConfig::ParameterInt("huge", 7).Value(), 7);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("RemoteConfig ► Error on Boolean value \"1\": "), HasSubstr("Error on Int32")));
 }
 
 TEST_F(ServicesTest, MilestonesAreSentOncePerInstallation) {
@@ -100,7 +104,7 @@ TEST_F(ServicesTest, MilestonesAreSentOncePerInstallation) {
 
 TEST_F(ServicesTest, PlayTimeSurvivesAPauseAndAClockSetBack) {
     CurrentPreferences().SetString("SentPlayTime", "soon");
-    CurrentPreferences().SetString("CurrentGameplayTime", "20");
+    CurrentPreferences().SetString("CurrentGameplayTime", " +20 ");
     StartServices();
     EXPECT_EQ(Analytics::Instance().GetTotalGameplayTime(), 20);
 
@@ -113,6 +117,55 @@ TEST_F(ServicesTest, PlayTimeSurvivesAPauseAndAClockSetBack) {
 
     EXPECT_EQ(Analytics::CurrentGameplayTime(), 65);
     EXPECT_THAT(Sent("PlaytimeReached"), ElementsAre("PlaytimeReached:60"));
+}
+
+TEST_F(ServicesTest, StoredCountersStopAtTheirLimit) {
+    const std::string adCounter(Analytics::AdRewardedWatchedKeyPrefix);
+    CurrentPreferences().SetInt(adCounter, std::numeric_limits<int>::max());
+    Analytics::SetCurrentGameplayTime(std::numeric_limits<std::int64_t>::max() - 1);
+    StartServices();
+    Ads::Instance().RewardedVideoShown.Raise(true);
+    RunFor(3);
+    StartAnotherRun();
+
+    EXPECT_EQ(CurrentPreferences().GetInt(adCounter), std::numeric_limits<int>::max());
+    EXPECT_EQ(Analytics::CurrentGameplayTime(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(ServicesTest, EventsAreTranslatedForThePublisher) {
+    Analytics::SetCurrentGameplayTime(42);
+    StartServices();
+    Analytics::Instance().TutorialStepStarted(0);
+    Analytics::Instance().SocialClickedDiscord();
+    Analytics::Instance().ResourceChanged("Coin", -2.5f, 8);
+
+    EXPECT_THAT(LogLines(),
+                testing::IsSupersetOf({"Analytics ► TutorialStepStarted(1)",
+                                       "Analytics ► SocialClickedDiscord()\nSocial:ClickedDiscord",
+                                       "Analytics ► ResourceChanged(Sink, Coin, -2.5, 8, Other, Unknown, Unknown)"}));
+    EXPECT_THAT(CurrentDevice().files->ReadAll(AnalyticsLog::FilePath()), testing::ContainsRegex(R"("score": ?42)"));
+}
+
+TEST_F(ServicesTest, NothingGoesOnForAnOwnerThatIsGone) {
+    StartServices();
+    const Ref<SceneObject> listener = SceneObject::Create("Listener");
+    RemoteConfig::Ready().Subscribe(listener, [] { ADD_FAILURE(); });
+    DestroyNow(listener);
+    RunFor(1.1f);
+
+    const std::vector<Task<bool>> pending{Authentication::Instance().Login(), Ads::Instance().ShowBanner(),
+                                          DataPrivacy::Instance().ShowSettingsPopup(),
+                                          Notification::Instance().RequestPermission()};
+    CloudSync::Instance().Send();
+    DestroyNow(Services::Instance().Owner());
+    const std::size_t lineCount = LogLines().size();
+    RunFor(4);
+
+    EXPECT_EQ(LogLines().size(), lineCount);
+    EXPECT_EQ(Authentication::UserId(), "");
+    for (const Task<bool>& task : pending) {
+        EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+    }
 }
 
 TEST_F(ServicesTest, RepeatedEventsAreHeldBackOrSummed) {
@@ -137,7 +190,7 @@ TEST_F(ServicesTest, RepeatedEventsAreHeldBackOrSummed) {
                            "Analytics ► Fake AdRewardedSuggested(Gift)", "Analytics ► Fake AdRewardedSuggested(Gift)"));
 }
 
-TEST_F(ServicesTest, ALogOutDuringTheLogInReportsThatItFailed) {
+TEST_F(ServicesTest, ARequestAgainstARunningLogInOrOutReportsThatItFailed) {
     StartServices();
     const Task<bool> logout = Authentication::Instance().Logout();
     EXPECT_EQ(Authentication::UserId(), "");
@@ -146,6 +199,12 @@ TEST_F(ServicesTest, ALogOutDuringTheLogInReportsThatItFailed) {
     EXPECT_TRUE(Authentication::Instance().IsLogged());
     EXPECT_TRUE(Authentication::Instance().Login().Result());
     EXPECT_EQ(Authentication::UserId().size(), 9u);
+
+    const Task<bool> leaving = Authentication::Instance().Logout();
+    const Task<bool> login = Authentication::Instance().Login();
+    RunFor(3.1f);
+    EXPECT_TRUE(leaving.Result());
+    EXPECT_FALSE(login.Result());
 }
 
 TEST_F(ServicesTest, ANotificationIsReplacedByItsIdAcrossRuns) {

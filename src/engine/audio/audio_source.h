@@ -14,6 +14,8 @@ class AudioSource : public Component {
 public:
     void Fields(FieldVisitor& field) override;
     void Operations(OperationVisitor& operation) override;
+    /// Ahead of ordinary components, which may play through it as they are enabled.
+    int StepOrder() const override { return -1; }
 
     /// Starts the clip from its beginning.
     void Play() { PlayDelayed(0.0f); }

@@ -1,6 +1,7 @@
 #include "foundation/files/file_utils.h"
 
 #include "engine/device/device.h"
+#include "foundation/text/string_utils.h"
 
 namespace switchback {
 namespace {
@@ -14,7 +15,7 @@ std::string PersistentPath(const std::string& fileName) {
 }
 
 std::string ReadText(const std::string& path) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    using StringUtils::ByteOrderMark;
     const std::string bytes = Files().ReadAll(path);
     return bytes.substr(bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
 }

@@ -40,6 +40,10 @@ float SqrDistance(std::span<const Vector3> vectors, int length) {
 }
 
 float Angle360(Vector3 from, Vector3 to, Vector3 axis) {
+    constexpr float NegligibleLengths = 1e-15f;
+    if (Length(from) * Length(to) < NegligibleLengths) {
+        return 0.0f;
+    }
     const float angle = SignedAngle(from, to, axis);
     // The sum rounds to a full turn when the angle is only just below zero.
     return angle < 0.0f ? std::fmod(angle + FullTurn, FullTurn) : angle;

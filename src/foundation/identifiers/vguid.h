@@ -45,7 +45,10 @@ public:
                                                               TLoadAction loadAction) {
         std::map<Bytes, std::shared_ptr<TProfile>> saved;
         for (const std::shared_ptr<TProfile>& profile : profiles) {
-            saved.try_emplace(profile->GetVGuid().Guid(), profile);
+            // A damaged save may hold an empty entry.
+            if (profile) {
+                saved.try_emplace(profile->GetVGuid().Guid(), profile);
+            }
         }
 
         std::vector<std::shared_ptr<TProfile>> kept;

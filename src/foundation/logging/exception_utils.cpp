@@ -2,8 +2,6 @@
 
 #include "engine/scene/errors.h"
 
-#include "engine/scene/errors.h"
-
 namespace switchback::ExceptionUtils {
 
 void PreserveStackTrace(const std::exception_ptr& error) {

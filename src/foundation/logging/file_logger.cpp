@@ -4,12 +4,11 @@
 #include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "engine/scene/event.h"
+#include "foundation/logging/exception_utils.h"
 #include "foundation/text/string_utils.h"
 
 namespace switchback {
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// Left open at its end, so that rows can be appended for ever.
 constexpr std::string_view HtmlHeader = R"(<html><head>
@@ -93,7 +92,7 @@ void Append(const std::string& path, std::string_view header, const std::string&
         files.Append(path, text);
     } else {
         files.MakeDirectory(Path::Directory(path));
-        files.Append(path, fmt::format("{}{}{}", ByteOrderMark, header, text));
+        files.Append(path, fmt::format("{}{}{}", StringUtils::ByteOrderMark, header, text));
     }
 }
 
@@ -183,8 +182,8 @@ void FileLogger::Write(const LogMessage& message) const {
         Append(HtmlLogsPath(), HtmlHeader, HtmlRow(record));
     } catch (const std::exception& error) {
         // To the console: the log would only bring it back here.
-        const auto here = std::source_location::current();
-        fmt::print("Exception during logging to text file: {}\n{}:{}\n", error.what(), here.file_name(), here.line());
+        fmt::print("Exception during logging to text file: {}\n{}\n", error.what(),
+                   ExceptionUtils::StackTraceOf(error));
         throw;
     }
 }

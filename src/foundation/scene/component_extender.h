@@ -52,7 +52,8 @@ Ref<T> GetComponentInParent(const Component& component, bool includeInactive = f
 
 /// A copy that is inactive and has run none of its steps. An active source is disabled and enabled once.
 template <class TComponent>
-Ref<TComponent> InstantiateInactive(const Ref<TComponent>& original, const Placement& placement = {}) {
+Ref<TComponent> InstantiateInactive(const Ref<TComponent>& original,
+                                    const Placement& placement = {.keep = KeepPose::World}) {
     const DeactivatedScope deactivated(original->Owner());
     return MakeCopy(original, placement);
 }

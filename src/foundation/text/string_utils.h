@@ -6,6 +6,9 @@
 
 namespace switchback::StringUtils {
 
+/// What a UTF-8 file may begin with.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 /// The pieces between separators, empty ones too; never an empty list. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -1,13 +1,10 @@
 #include "foundation/text/version_utils.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <charconv>
 
 #include <vector>
 
-#include "engine/scene/errors.h"
+#include "foundation/numbers/number_parsing.h"
 #include "foundation/text/string_utils.h"
 
 namespace switchback::VersionUtils {
@@ -18,23 +15,7 @@ std::vector<std::string_view> PartsOf(std::string_view version) {
 }
 
 int NumberAt(const std::vector<std::string_view>& parts, std::size_t index) {
-    if (index >= parts.size()) {
-        return 0;
-    }
-    std::string_view text = StringUtils::Trim(parts[index]);
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
-    int number = 0;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error == std::errc::invalid_argument || end != last) {
-        throw FormatError(fmt::format("The version part '{}' is not a number.", parts[index]));
-    }
-    if (error == std::errc::result_out_of_range) {
-        throw OverflowError(fmt::format("The version part '{}' is too large.", parts[index]));
-    }
-    return number;
+    return index < parts.size() ? ParseNumber<int>(parts[index]) : 0;
 }
 
 }  // namespace

@@ -27,18 +27,19 @@ Routine Travel(Ref<Transform> target, Destination destination, float duration, T
     const Vector3 startScale = target->LocalScale();
     const Vector3 endScale = destination.localScale.value_or(startScale);
 
-    for (float percent = 0.0f; percent < 1.0f - ArrivalTolerance;) {
+    float percent = 0.0f;
+    while (target && destination.endTarget) {
+        if (percent >= 1.0f - ArrivalTolerance) {
+            target->SetPositionAndRotation(destination.Position(), destination.Rotation());
+            target->SetLocalScale(endScale);
+            break;
+        }
         target->SetPositionAndRotation(path(startPosition, destination.Position(), percent),
                                        LerpUnclamped(startRotation, destination.Rotation(), percent));
         target->SetLocalScale(LerpUnclamped(startScale, endScale, percent));
         co_await NextFrame();
-        if (!target || !destination.endTarget) {
-            co_return;
-        }
         percent = duration > 0.0f ? percent + Time::Delta() / duration : 1.0f;
     }
-    target->SetPositionAndRotation(destination.Position(), destination.Rotation());
-    target->SetLocalScale(endScale);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 Routine WatchCondition(std::function<bool()> holds, float duration) {
     float timeLeft = 0.0f;
     do {
-        co_await Until(holds);
+        co_await Until(std::ref(holds));
         for (timeLeft = duration; timeLeft > 0.0f; timeLeft -= Time::Delta()) {
             co_await NextFrame();
             if (!holds()) {

@@ -58,10 +58,10 @@ Task<bool> DummyAds::ShowRewardedVideo(std::string /*id*/) {
 }
 
 Task<> DummyAds::ShowPlaceholder(bool isInterstitial, float seconds) {
-    const Ref<UIFakeAd> screen = GameUI::Instance().FakeAd();
-    screen->Show(isInterstitial, seconds);
+    UIFakeAd& placeholder = *GameUI::Instance().FakeAd();
     _isAdShowing = true;
-    co_await Until([screen] { return !screen || !screen->Enabled(); });
+    placeholder.Show(isInterstitial, seconds);
+    co_await Until([screen = Ref<UIFakeAd>(placeholder)] { return !screen || !screen->Enabled(); });
     _isAdShowing = false;
 }
 

@@ -57,7 +57,7 @@ void Interstitials::OnCreate() {
     _cooldownAfterSessionStart.emplace("intersititial_cooldown_after_sessionstart", CooldownAfterSessionStartDefault());
     _delayWhileBuilding.emplace("intersititial_delay_while_building", DelayWhileBuildingDefault());
 
-    _cooldown = *_cooldownAfterSessionStart;
+    ApplyCooldown(*_cooldownAfterSessionStart);
     StartRoutine(AdoptRemoteStartCooldown());
 }
 

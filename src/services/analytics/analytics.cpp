@@ -1,18 +1,20 @@
 #include "services/analytics/analytics.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "engine/assets/enum_names.h"
 #include "engine/device/device.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/per_engine.h"
 #include "engine/scene/time.h"
+#include "foundation/numbers/number_parsing.h"
 #include "services/ads/ads.h"
 #include "services/analytics/dummy_analytics.h"
 
 namespace switchback {
 namespace {
 
+constexpr float SecondsPerMinute = 60;
 constexpr double SuggestionCooldownSeconds = 600;
 constexpr const char* GameplayTimeKey = "CurrentGameplayTime";
 
@@ -88,19 +90,22 @@ void Analytics::OnFrame() {
     _trySessionTimeReachedCooldown += Time::Delta();
     if (_trySessionTimeReachedCooldown >= TrySessionTimeReachedInterval) {
         _trySessionTimeReachedCooldown = 0;
-        TrySessionTimeReached(FloorToInt(_sessionTime / 60));
+        TrySessionTimeReached(FloorToInt(_sessionTime / SecondsPerMinute));
     }
 
-    // What the clock has lost is made good, so that play time goes on from where it stood.
-    const std::int64_t now = DateTime::UtcNow().UnixSeconds();
-    _highestGameplayTime = GetTotalGameplayTime();
+    // Counted up frame by frame, so that a clock set back costs nothing that was played before.
     if (_gameplayResumedTimestamp) {
-        _gameplayResumedTimestamp = now - (_highestGameplayTime - _currentGameplayTime);
+        _currentGameplayTime = GetTotalGameplayTime();
+        _gameplayResumedTimestamp = DateTime::UtcNow().UnixSeconds();
     }
 }
 
 void Analytics::OnPause(bool isPaused) {
-    isPaused ? StoreGameplayTime() : LoadGameplayTime();
+    if (isPaused) {
+        StoreGameplayTime();
+    } else {
+        LoadGameplayTime();
+    }
 }
 
 void Analytics::OnQuit() {
@@ -213,7 +218,7 @@ std::int64_t Analytics::GetTotalGameplayTime() const {
         return CurrentGameplayTime();
     }
     const std::int64_t elapsed = DateTime::UtcNow().UnixSeconds() - *_gameplayResumedTimestamp;
-    return std::max(_highestGameplayTime, SaturatingAdd(_currentGameplayTime, elapsed));
+    return SaturatingAdd(_currentGameplayTime, std::max<std::int64_t>(elapsed, 0));
 }
 
 std::int64_t Analytics::CurrentGameplayTime() {
@@ -225,15 +230,11 @@ void Analytics::SetCurrentGameplayTime(std::int64_t seconds) {
 }
 
 std::int64_t Analytics::ReadSeconds(const std::string& key) {
-    const std::string text = CurrentPreferences().GetString(key, "0");
-    std::int64_t seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return error == std::errc() && end == text.data() + text.size() ? seconds : 0;
+    return TryParseNumber<std::int64_t>(CurrentPreferences().GetString(key)).value_or(0);
 }
 
 void Analytics::LoadGameplayTime() {
     _currentGameplayTime = CurrentGameplayTime();
-    _highestGameplayTime = _currentGameplayTime;
     _gameplayResumedTimestamp = DateTime::UtcNow().UnixSeconds();
 }
 

@@ -127,10 +127,9 @@ private:
     void LoadGameplayTime();
     void StoreGameplayTime();
 
-    std::int64_t _currentGameplayTime = 0;
-    std::optional<std::int64_t> _gameplayResumedTimestamp;  ///< Unix seconds; empty before the start step.
-    std::int64_t _highestGameplayTime = 0;                  ///< Holds the total up when the clock is set back.
-
+    std::int64_t _currentGameplayTime = 0;  ///< Seconds, counted up to the timestamp.
+    /// Unix seconds. Empty while no time counts: before the start step and during a pause.
+    std::optional<std::int64_t> _gameplayResumedTimestamp;
     float _sessionTime = 0;
     float _trySessionTimeReachedCooldown = 0;
     std::map<std::string, double> _adRewardedSuggestedLastSentTable;

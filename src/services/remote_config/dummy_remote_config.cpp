@@ -1,10 +1,10 @@
 #include "services/remote_config/dummy_remote_config.h"
 
-#include <charconv>
-
 #include "engine/assets/fields.h"
 #include "engine/device/user_locale.h"
 #include "engine/scene/time.h"
+#include "foundation/numbers/number_parsing.h"
+#include "foundation/text/string_utils.h"
 
 namespace switchback {
 namespace {
@@ -12,18 +12,12 @@ namespace {
 /// In the order of the alternatives of `AnyValue`.
 constexpr std::array KindNames{"Boolean", "Int32", "Single", "Double", "String"};
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
-
 void Convert(const std::string& text, std::string& value) {
     value = text;
 }
 
 void Convert(const std::string& text, bool& value) {
-    const std::string word = Locale().ToLower(Trimmed(text));
+    const std::string word = Locale().ToLower(StringUtils::Trim(text));
     if (word != "true" && word != "false") {
         throw FormatError("It is neither true nor false.");
     }
@@ -32,12 +26,7 @@ void Convert(const std::string& text, bool& value) {
 
 template <class Number>
 void Convert(const std::string& text, Number& value) {
-    std::string_view digits = Trimmed(text);
-    digits.remove_prefix(digits.starts_with('+') && !digits.starts_with("+-") ? 1 : 0);
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(static_cast<double>(value))) {
-        throw FormatError("It is no number of that type.");
-    }
+    value = ParseNumber<Number>(text);
 }
 
 std::string ToText(const RemoteConfig::AnyValue& value) {
@@ -80,7 +69,7 @@ RemoteConfig::AnyValue DummyRemoteConfig::GetAnyValue(const std::string& key, co
         AnyValue value = defaultValue;
         std::visit([&](auto& held) { Convert(*record->Value, held); }, value);
         return value;
-    } catch (const FormatError& error) {
+    } catch (const Error& error) {
         Log(fmt::format("Error on {0} value \"{1}\": {2}", KindNames.at(defaultValue.index()), *record->Value,
                         error.what()),
             LogType::Error);

@@ -1,12 +1,11 @@
 #include "ui/display/number_transition.h"
 
-#include <charconv>
-
 #include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/text/text_label.h"
 #include "foundation/numbers/number_format.h"
+#include "foundation/numbers/number_parsing.h"
 
 namespace switchback {
 namespace {
@@ -24,12 +23,7 @@ float ParseOrZero(std::string text) {
     ReplaceAll(text, format.GroupSeparator, "");
     ReplaceAll(text, format.DecimalSeparator, ".");
     ReplaceAll(text, format.MinusSign, "-");
-    text.erase(text.find_last_not_of(" \t\n") + 1);
-    text.erase(0, text.find_first_not_of(" \t\n+"));
-
-    float number = 0.0f;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end && std::isfinite(number) ? number : 0.0f;
+    return TryParseNumber<float>(text).value_or(0.0f);
 }
 
 }  // namespace
