@@ -6,6 +6,7 @@
 #include "presentation/camera/game_camera.h"
 #include "presentation/camera/target_camera.h"
 #include "world/characters/game_character_movement.h"
+#include "world/player/game_player.h"
 
 namespace switchback {
 namespace {
@@ -17,7 +18,7 @@ struct RaycastState {
 
 Vector3 RayEnd() {
     const TargetCamera& rig = TargetCamera::Instance();
-    const Ref<GameCharacterMovement> character = CameraTargetTransformExtender::ControlledCharacter();
+    const Ref<GameCharacterMovement> character = GamePlayer::ControlledBody();
     const bool isTracked = character && rig.TrackedTargetTransform() == character->CameraTrackingTransform();
     return isTracked ? character->GetTransform().Position() : rig.CurrentPosition();
 }

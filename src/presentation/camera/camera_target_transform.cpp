@@ -1,25 +1,19 @@
 #include "presentation/camera/camera_target_transform.h"
 
 #include "engine/physics/collider.h"
-#include "game/game.h"
 #include "presentation/camera/target_camera.h"
 #include "world/characters/game_character_movement.h"
 #include "world/player/game_player.h"
 
 namespace switchback {
 
-Ref<GameCharacterMovement> CameraTargetTransformExtender::ControlledCharacter() {
-    return Game::HasInstance() && Game::Instance().Player() ? Game::Instance().Player()->ControlledCharacter()
-                                                            : nullptr;
-}
-
 Transform& CameraTargetTransformExtender::Value(CameraTargetTransform kind) {
     switch (kind) {
         case CameraTargetTransform::CameraTarget:
             return *TargetCamera::Instance().TargetTransform();
         case CameraTargetTransform::Player:
-            return ControlledCharacter() ? *ControlledCharacter()->CameraTrackingTransform()
-                                         : Value(CameraTargetTransform::CameraTarget);
+            return GamePlayer::ControlledBody() ? *GamePlayer::ControlledBody()->CameraTrackingTransform()
+                                                : Value(CameraTargetTransform::CameraTarget);
     }
     throw ArgumentOutOfRangeError(fmt::format("value: there is no camera target {}.", static_cast<int>(kind)));
 }

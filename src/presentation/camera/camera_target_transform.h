@@ -4,15 +4,10 @@
 
 namespace switchback {
 
-class GameCharacterMovement;
-
 /// The moving point that a camera profile or trigger measures against.
 enum class CameraTargetTransform { CameraTarget = 0, Player = 1 };
 
 namespace CameraTargetTransformExtender {
-
-/// Empty while there is no game, no player or no character.
-Ref<GameCharacterMovement> ControlledCharacter();
 
 /// The rig's pivot, or the camera-tracking point of the player's character. The pivot stands in for a missing one.
 Transform& Value(CameraTargetTransform kind);

@@ -41,11 +41,6 @@ struct RespawnEvent {
     EventHandler<GamePlayer> playerRespawned;
 };
 
-const GameCharacterMovement* ControlledBody() {
-    const bool hasPlayer = Game::HasInstance() && Game::Instance().Player();
-    return hasPlayer ? Game::Instance().Player()->ControlledCharacter().Get() : nullptr;
-}
-
 void SetSpatialBlend(const Ref<GameCharacterMovement>& body, float blend) {
     if (body && body->GetAudioSourcePlus()) {
         if (const Ref<AudioSource> source = body->GetAudioSourcePlus()->Owner().Find<AudioSource>()) {
@@ -71,22 +66,27 @@ void GamePlayer::GameProfile::Fields(FieldVisitor& field) {
     field("Items", Items);
 }
 
+Ref<GameCharacterMovement> GamePlayer::ControlledBody() {
+    const bool hasPlayer = Game::HasInstance() && Game::Instance().Player();
+    return hasPlayer ? Game::Instance().Player()->ControlledCharacter() : nullptr;
+}
+
 bool GamePlayer::IsPlayer(const IInteractor& interactor) {
-    return ControlledBody() == &interactor;
+    return ControlledBody().Get() == &interactor;
 }
 
 bool GamePlayer::IsPlayer(const Collider& collider) {
-    const GameCharacterMovement* body = ControlledBody();
+    const Ref<GameCharacterMovement> body = ControlledBody();
     return body && body->GetNavigator().GetCollider() == &collider;
 }
 
 bool GamePlayer::IsPlayer(const ActionRange& actionRange) {
-    const GameCharacterMovement* body = ControlledBody();
+    const Ref<GameCharacterMovement> body = ControlledBody();
     return body && body->GetActionRange() == &actionRange;
 }
 
 bool GamePlayer::IsPlayer(const CarryCharacter& carryCharacter) {
-    const GameCharacterMovement* body = ControlledBody();
+    const Ref<GameCharacterMovement> body = ControlledBody();
     return body && &body->GetCarryCharacter() == &carryCharacter;
 }
 

@@ -28,6 +28,9 @@ public:
         std::shared_ptr<DataCountTable<ItemData>> Items;
     };
 
+    /// The body of the game's player. Empty while there is no game, no player or no body.
+    static Ref<GameCharacterMovement> ControlledBody();
+
     // Whether the thing belongs to the controlled body. All are false while there is no game.
     static bool IsPlayer(const IInteractor& interactor);
     static bool IsPlayer(const Collider& collider);

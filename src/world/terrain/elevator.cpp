@@ -7,7 +7,6 @@
 #include "engine/tweens/transform_tweens.h"
 #include "foundation/geometry/vector3_utils.h"
 #include "foundation/scene/layer.h"
-#include "game/game.h"
 #include "navigation/ground/platform_ground.h"
 #include "navigation/navigators/navigator.h"
 #include "world/characters/game_character_movement.h"
@@ -23,11 +22,6 @@ constexpr float AtExitSquared = 0.05f;
 constexpr double SecondsBeforeAnsweringACall = 1.0;
 constexpr float SecondsBeforeAlighting = 0.5f;
 constexpr float SecondsOfPatience = 3.0f;
-
-Ref<GameCharacterMovement> PlayersBody() {
-    const bool hasPlayer = Game::HasInstance() && Game::Instance().Player();
-    return hasPlayer ? Game::Instance().Player()->ControlledCharacter() : nullptr;
-}
 
 }  // namespace
 
@@ -113,7 +107,7 @@ void Elevator::OnFrame() {
     _timeLeftToMove = DelayToMoveWhenCharacterStepIn;
     if (_timeLeftForMoveToPlayer > 0.0f) {
         _timeLeftForMoveToPlayer -= Time::Delta();
-    } else if (const Ref<GameCharacterMovement> player = PlayersBody(); player && IsPlatformFree()) {
+    } else if (const Ref<GameCharacterMovement> player = GamePlayer::ControlledBody(); player && IsPlatformFree()) {
         SendPlatformTo(*ClosestWaypoint(player->GetTransform().Position()));
         _timeLeftForMoveToPlayer = MoveToPlayerInterval;
     }

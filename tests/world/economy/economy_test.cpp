@@ -111,6 +111,19 @@ TEST_F(EconomyTest, ATileShowsItsPriceAndTakesMoneyOnlyOnceItsPrerequisiteIsOpen
     EXPECT_EQ(Money(), 0);
 }
 
+TEST_F(EconomyTest, ASwimmerPaysForATileOnlyOnceOutOfTheWater) {
+    Start();
+    const Ref<SceneObject> flood =
+        Build(R"({"template": "templates/terrain/water", "position": [0, 1.5, 0], "scale": [60, 3, 60]})");
+    GiveMoney(50);
+    StandOn(TheTile(), 1);
+    EXPECT_EQ(Money(), 50);
+
+    Destroy(flood);
+    RunFor(3);
+    EXPECT_EQ(Money(), 0);
+}
+
 TEST_F(EconomyTest, EachKindOfCoverPieceGoesInItsOwnTime) {
     const std::pair<const char*, float> cases[] = {
         {"BlockSand", 0.6f}, {"Rock", 1.25f}, {"IceOrSnow", 1.25f}, {"Ground", 0.6f}, {"Vegetation", 0.6f}};

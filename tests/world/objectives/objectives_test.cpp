@@ -63,6 +63,23 @@ TEST_F(ObjectivesTest, TheyAdvanceAcrossARestartAndSkipWhatIsAlreadyMet) {
     EXPECT_FALSE(Game::Instance().AidArrow()->CurrentTarget());
 }
 
+using CampObjectiveTest = GameTest;
+
+TEST_F(CampObjectiveTest, IsMetByPitchingATent) {
+    StartGame(R"({"NormalLevel": {"_objectives": "Camp", "_camps": ["Camp"]}, "children": [
+        {"template": "templates/camps/camp", "position": [0, 0, 10],
+         "with": {"moneyGuid": "00000000-0000-0000-0000-000000000001"}, "Camp": {"_tents": ["West/Built/Tent"]},
+         "GameLevelObjectiveCamp": {"_camp": "."}, "Objectives": {"_gameLevelObjectives": ["."]},
+         "children": [{"name": "West", "template": "templates/camps/tent", "position": [-3, 0, 5],
+                       "with": {"guid": "00000000-0000-0000-0000-000000000002"}}]}]})");
+    ASSERT_TRUE(RunUntil([] { return Game::Instance().AidArrow()->CurrentTarget() == InLevel<Transform>("Camp"); }));
+    EXPECT_EQ(Level().Objectives()->CompletedCount(), 0);
+
+    GiveMoney(100);
+    WarpPlayer(InLevel<Transform>("Camp/West/SpendArea")->Position());
+    EXPECT_TRUE(RunUntil([] { return Level().Objectives()->CompletedCount() == 1; }));
+}
+
 TEST_F(ObjectivesTest, NeitherObjectiveNorArrowOutlivesItsLevel) {
     ASSERT_TRUE(RunUntil([] { return Arrow("AboveTarget").IsActiveSelf(); }));
     Destroy(Level().Owner());

@@ -90,5 +90,14 @@ TEST_F(ElevatorTest, ComesToThePlayerAndCarriesThemToTheOtherStop) {
     EXPECT_GT(PlatformHeight(), 0.0f);
 }
 
+TEST_F(ElevatorTest, APlayerInTheShaftEndsUpOnTheDescendingPlatform) {
+    WarpPlayer({0, Rise, 5});
+    ASSERT_TRUE(RunUntil([] { return PlatformHeight() == Rise; }));
+    WarpPlayer({});
+    ASSERT_TRUE(RunUntil([] { return PlatformHeight() == 0.0f; }));
+    RunFor(1);
+    EXPECT_NEAR(PlayerPosition().y, 0.0f, 0.2f);
+}
+
 }  // namespace
 }  // namespace switchback
