@@ -1,14 +1,5 @@
 // Driven by the ColorGrading component. With its default values the picture stays as it is.
 
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
-    vUv = aUv;
-}
-#endif
-
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;

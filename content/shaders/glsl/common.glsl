@@ -45,6 +45,12 @@ vec3 WorldPosition() {
     return (uToWorld * vec4(aPosition, 1.0)).xyz;
 }
 
+// Of unit length, or zero on an object that is scaled to nothing.
+vec3 WorldNormal() {
+    vec3 normal = uNormalToWorld * aNormal;
+    return normal * inversesqrt(max(dot(normal, normal), 1e-30));
+}
+
 // Only the picture bends: light, shadows and fog work on the straight world. Mirrors Bend::Drop.
 vec4 ToClip(vec3 world) {
 #ifdef BEND
@@ -92,6 +98,17 @@ float CutAt(float altitude) {
         discard;
     }
     return kept;
+}
+#endif
+#endif
+
+// A pass over a camera's picture needs only its fragment stage.
+#ifdef SCREEN_PASS
+VARYING vec2 vUv;
+#ifdef VERTEX
+void main() {
+    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+    vUv = aUv;
 }
 #endif
 #endif

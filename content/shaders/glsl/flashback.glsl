@@ -1,14 +1,5 @@
 // An old photograph: brown tones and dark corners.
 
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
-    vUv = aUv;
-}
-#endif
-
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform float _SepiaIntensity;

@@ -9,8 +9,7 @@ uniform float _Alpha;
 
 void main() {
     vec3 world = WorldPosition();
-    vec3 normal = uNormalToWorld * aNormal;
-    normal *= inversesqrt(max(dot(normal, normal), 1e-30));
+    vec3 normal = WorldNormal();
     float rim = 1.0 - abs(dot(normal, normalize(uEye - world)));
     gl_Position = ToClip(world);
     vColor = vec4(mix(_Color.rgb, _RimColor.rgb, rim), _Alpha * mix(0.7, 1.0, rim));

@@ -37,8 +37,7 @@ vec3 AmbientFor(vec3 normal) {
 
 void main() {
     vec3 world = WorldPosition();
-    vec3 normal = uNormalToWorld * aNormal;
-    normal *= inversesqrt(max(dot(normal, normal), 1e-30));
+    vec3 normal = WorldNormal();
     gl_Position = ToClip(world);
 
     vec4 albedo = aColor * _Color;

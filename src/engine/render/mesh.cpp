@@ -116,9 +116,20 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
 }
 
 MeshData& Mesh::Edit() {
-    ++_version;
+    _wholeVersion = ++_version;
     _bounds.reset();
     return _data;
+}
+
+std::span<Vector3> Mesh::EditPositions() {
+    ++_version;
+    _bounds.reset();
+    return _data.positions;
+}
+
+std::span<Vector3> Mesh::EditNormals() {
+    _normalsVersion = ++_version;
+    return _data.normals;
 }
 
 const Bounds& Mesh::LocalBounds() const {

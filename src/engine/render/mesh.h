@@ -94,8 +94,15 @@ public:
     /// Marks the mesh as changed, so ask again for every change rather than keeping the reference.
     MeshData& Edit();
 
-    /// Grows with every Edit().
+    /// The same for vertices that only move or turn: the card is sent these lists again, and none of the others.
+    std::span<Vector3> EditPositions();
+    std::span<Vector3> EditNormals();
+
+    /// Grows with every edit.
     std::uint32_t Version() const { return _version; }
+    /// The versions at which the whole mesh and its normals were last edited.
+    std::uint32_t WholeVersion() const { return _wholeVersion; }
+    std::uint32_t NormalsVersion() const { return _normalsVersion; }
 
     /// The box around the positions.
     const Bounds& LocalBounds() const;
@@ -105,6 +112,8 @@ public:
 private:
     MeshData _data;
     std::uint32_t _version = 0;
+    std::uint32_t _wholeVersion = 0;
+    std::uint32_t _normalsVersion = 0;
     mutable std::optional<Bounds> _bounds;
     mutable GpuSlot _gpu;
 };

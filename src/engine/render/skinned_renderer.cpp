@@ -111,9 +111,10 @@ void SkinnedRenderer::ApplyBones() {
     }
 
     const MeshData& shaped = _shaped.Data();
-    MeshData& posed = _posed.Edit();
+    const std::span<Vector3> positions = _posed.EditPositions();
+    const std::span<Vector3> normals = _posed.EditNormals();
     const bool hasNormals = !shaped.normals.empty();
-    for (std::size_t i = 0; i < std::min(shaped.positions.size(), source.skin.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(positions.size(), source.skin.size()); ++i) {
         const SkinWeights& skin = source.skin[i];
         Vector3 position;
         Vector3 normal;
@@ -124,9 +125,9 @@ void SkinnedRenderer::ApplyBones() {
                 normal += MultiplyVector(bone, hasNormals ? shaped.normals[i] : Vectors::Up) * skin.weights[k];
             }
         }
-        posed.positions[i] = position;
+        positions[i] = position;
         if (hasNormals) {
-            posed.normals[i] = normal;
+            normals[i] = normal;
         }
     }
 }

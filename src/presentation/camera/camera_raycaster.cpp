@@ -12,8 +12,8 @@ namespace switchback {
 namespace {
 
 struct RaycastState {
-    std::map<ObjectId, Ref<BaseCameraRaycastTarget>> colliderToRaycastTargets;
-    std::array<RayHit, CameraRaycaster::MaxHitCount> raycastHits;
+    std::map<ObjectId, Ref<BaseCameraRaycastTarget>> ColliderToRaycastTargets;
+    std::array<RayHit, CameraRaycaster::MaxHitCount> RaycastHits;
 };
 
 Vector3 RayEnd() {
@@ -36,12 +36,12 @@ void BaseCameraRaycastTarget::OnDestroy() {
 
 void CameraRaycaster::Register(BaseCameraRaycastTarget& target, const Ref<Collider>& collider) {
     if (collider) {
-        PerEngine<RaycastState>().colliderToRaycastTargets.try_emplace(collider.Id(), target);
+        PerEngine<RaycastState>().ColliderToRaycastTargets.try_emplace(collider.Id(), target);
     }
 }
 
 void CameraRaycaster::Unregister(const Ref<Collider>& collider) {
-    PerEngine<RaycastState>().colliderToRaycastTargets.erase(collider.Id());
+    PerEngine<RaycastState>().ColliderToRaycastTargets.erase(collider.Id());
 }
 
 void CameraRaycaster::Fields(FieldVisitor& field) {

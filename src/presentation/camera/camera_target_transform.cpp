@@ -19,8 +19,11 @@ Transform& CameraTargetTransformExtender::Value(CameraTargetTransform kind) {
 }
 
 bool CameraTargetTransformExtender::Match(CameraTargetTransform kind, const Collider& collider) {
-    return kind == CameraTargetTransform::Player ? GamePlayer::IsPlayer(collider)
-                                                 : &collider.GetTransform() == &Value(kind);
+    if (kind != CameraTargetTransform::Player) {
+        return &collider.GetTransform() == &Value(kind);
+    }
+    const Ref<GameCharacterMovement> character = ControlledCharacter();
+    return character && &collider.Owner() == &character->Owner();
 }
 
 }  // namespace switchback

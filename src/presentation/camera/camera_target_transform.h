@@ -11,7 +11,7 @@ namespace CameraTargetTransformExtender {
 
 /// The rig's pivot, or the camera-tracking point of the player's character. The pivot stands in for a missing one.
 Transform& Value(CameraTargetTransform kind);
-/// Whether the collider is on the rig's pivot, or on the player's character.
+/// Whether the collider is on the rig's pivot, or on the root of the player's character.
 bool Match(CameraTargetTransform kind, const Collider& collider);
 
 }  // namespace CameraTargetTransformExtender

@@ -41,6 +41,8 @@ protected:
 
     virtual void OnCameraEnter() { Entered.Raise(); }
     virtual void OnCameraExit() { Exited.Raise(); }
+    /// False again after `Entered` when a subscriber has switched the trigger off: the exit has then already run.
+    bool IsInside() const { return _triggerEnterCount > 0; }
 
 private:
     void ListenOn(SceneObject& object);

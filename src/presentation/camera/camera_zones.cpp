@@ -18,16 +18,15 @@ void CameraProfileTrigger::OnCreate() {
 }
 
 void CameraProfileTrigger::OnCameraEnter() {
-    Entered.Raise();
-    // A subscriber may have switched the trigger off, and the exit that goes with that has already run.
-    if (IsActiveAndEnabled()) {
+    CameraTrigger::OnCameraEnter();
+    if (IsInside()) {
         _director = GameCamera::Instance();
         _director->RegisterProfile(_profile);
     }
 }
 
 void CameraProfileTrigger::OnCameraExit() {
-    Exited.Raise();
+    CameraTrigger::OnCameraExit();
     if (_director) {
         _director->UnregisterProfile(_profile);
     }
@@ -63,8 +62,8 @@ void CameraYawSpeedOverrideTrigger::Fields(FieldVisitor& field) {
 }
 
 void CameraYawSpeedOverrideTrigger::OnCameraEnter() {
-    Entered.Raise();
-    if (!IsActiveAndEnabled()) {
+    CameraTrigger::OnCameraEnter();
+    if (!IsInside()) {
         return;
     }
     _director = GameCamera::Instance();
@@ -75,7 +74,7 @@ void CameraYawSpeedOverrideTrigger::OnCameraEnter() {
 }
 
 void CameraYawSpeedOverrideTrigger::OnCameraExit() {
-    Exited.Raise();
+    CameraTrigger::OnCameraExit();
     if (const Ref<GameCamera> director = std::exchange(_director, nullptr)) {
         director->SetYawSmoothTime(_enteredSmoothTime);
         director->SetYawSmoothMaxSpeed(_enteredSmoothMaxSpeed);

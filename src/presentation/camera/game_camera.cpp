@@ -4,7 +4,6 @@
 #include "engine/render/world_bend.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
-#include "game/game.h"
 #include "presentation/camera/camera_raycaster.h"
 #include "presentation/camera/target_camera.h"
 #include "presentation/screen/camera_post_process.h"
@@ -12,7 +11,6 @@
 #include "ui/input/ui_player_input.h"
 #include "ui/root/game_ui.h"
 #include "world/characters/game_character_movement.h"
-#include "world/player/game_player.h"
 
 namespace switchback {
 namespace {
@@ -69,7 +67,7 @@ void GameCamera::OnCreate() {
     }
     TargetCamera& rig = TargetCamera::Instance();
     _targetCamera = rig;
-    if (const Ref<GameCharacterMovement> character = Game::Instance().Player()->ControlledCharacter()) {
+    if (const Ref<GameCharacterMovement> character = CameraTargetTransformExtender::ControlledCharacter()) {
         rig.SetTrackedTargetTransform(character->CameraTrackingTransform());
     }
 
@@ -97,14 +95,14 @@ void GameCamera::RegisterProfile(std::shared_ptr<ICameraProfile> profile) {
 void GameCamera::EaseTowardsBlend() {
     TargetCamera& rig = *_targetCamera;
     rig.SetYaw(
-        SmoothDampAngle(rig.Yaw(), _blend.yaw, _smoothVelocity.yaw, _yawSmoothTime, _yawSmoothMaxSpeed, Time::Delta()));
-    rig.SetPitch(Eased(rig.Pitch(), _blend.pitch, _smoothVelocity.pitch));
-    rig.SetFOV(Eased(rig.FOV(), _blend.fov, _smoothVelocity.fov));
-    rig.SetDistance(Eased(rig.Distance(), _blend.distance, _smoothVelocity.distance));
+        SmoothDampAngle(rig.Yaw(), _blend.yaw, _smoothYawVelocity, _yawSmoothTime, _yawSmoothMaxSpeed, Time::Delta()));
+    rig.SetPitch(Eased(rig.Pitch(), _blend.pitch, _smoothPitchVelocity));
+    rig.SetFOV(Eased(rig.FOV(), _blend.fov, _smoothFOVVelocity));
+    rig.SetDistance(Eased(rig.Distance(), _blend.distance, _smoothDistanceVelocity));
     _worldBendController->SetBendSize(
-        Eased(_worldBendController->BendSize(), _blend.curvature, _smoothVelocity.curvature));
+        Eased(_worldBendController->BendSize(), _blend.curvature, _smoothCurvatureVelocity));
     _offsetPositionTransform->SetLocalPosition(
-        Eased(_offsetPositionTransform->LocalPosition(), _blend.offset, _smoothVelocity.offset));
+        Eased(_offsetPositionTransform->LocalPosition(), _blend.offset, _smoothOffsetVelocity));
     rig.SetTargetPositionOverride(_blend.targetPosition);
 }
 

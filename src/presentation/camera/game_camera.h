@@ -93,7 +93,12 @@ private:
     CameraProfiles _profiles;
     std::shared_ptr<ConstantCameraProfile> _defaultProfile;
     CameraBlend _blend;
-    CameraBlend _smoothVelocity;  ///< Of each property.
+    float _smoothYawVelocity = 0;
+    float _smoothPitchVelocity = 0;
+    float _smoothFOVVelocity = 0;
+    float _smoothDistanceVelocity = 0;
+    float _smoothCurvatureVelocity = 0;
+    Vector3 _smoothOffsetVelocity;
     float _yawSmoothTime = 0.75f;
     float _yawSmoothMaxSpeed = 20;
 

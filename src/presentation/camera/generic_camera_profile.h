@@ -13,6 +13,8 @@ public:
     void Fields(FieldVisitor& field);
 
     int Priority() const override { return _priority; }
+    /// Not while it is registered.
+    void SetPriority(int priority) { _priority = priority; }
     std::optional<float> Yaw() const override { return ValueOf(_yaw); }
     std::optional<float> Pitch() const override { return ValueOf(_pitch); }
     std::optional<float> FOV() const override { return ValueOf(_fov); }

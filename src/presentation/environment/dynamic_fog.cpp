@@ -53,7 +53,7 @@ void DynamicFog::OnFrame() {
     const Vector3 lift = Vectors::Up * GetTransform().Position().y;
     const Vector2 drift = _waveSpeed * static_cast<float>(Time::Now());
 
-    std::vector<Vector3>& vertices = _mesh->Edit().positions;
+    const std::span<Vector3> vertices = _mesh->EditPositions();
     for (std::uint32_t vertex = 0; vertex < vertices.size(); ++vertex) {
         Vector3 point = MultiplyPoint(toWorld, RestPosition(vertex));
         point.y =

@@ -111,6 +111,9 @@ void EnvironmentCameraTrigger::OnStart() {
 
 void EnvironmentCameraTrigger::OnCameraEnter() {
     CameraTrigger::OnCameraEnter();
+    if (!IsInside()) {
+        return;
+    }
     ResumeEmitting(_particleSystemsToStartEmitting, 0.0f);
     StartTransition(0.0f, 1.0f).Then([this] { SetEmitting(_particleSystemsToStopEmitting, false); });
 }

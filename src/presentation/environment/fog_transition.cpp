@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "game/game.h"
+#include "presentation/camera/camera_target_transform.h"
 #include "world/characters/game_character_movement.h"
 #include "world/player/game_player.h"
 
@@ -24,11 +24,8 @@ float FogTransition::BottomY() const {
 }
 
 std::optional<float> FogTransition::PlayerY() const {
-    const Ref<GamePlayer> player = Game::HasInstance() ? Game::Instance().Player() : nullptr;
-    if (!player || !player->HasControlledCharacter()) {
-        return std::nullopt;
-    }
-    return player->ControlledCharacter()->GetTransform().Position().y;
+    const Ref<GameCharacterMovement> character = CameraTargetTransformExtender::ControlledCharacter();
+    return character ? std::optional(character->GetTransform().Position().y) : std::nullopt;
 }
 
 std::optional<float> FogTransition::PlayerHeigthPercentage() const {

@@ -1,5 +1,7 @@
 #include "presentation/shapes/shape.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -19,6 +21,10 @@ constexpr Vector3 OutlineAngles{90.0f, 0.0f, 0.0f};
 void TakeOutOfShadows(Renderer& renderer) {
     renderer.SetCastsShadows(false);
     renderer.SetReceivesShadows(false);
+}
+
+std::optional<Color> OwnColorOf(const Ref<Renderer>& renderer) {
+    return renderer && renderer->SharedMaterial() ? std::optional(renderer->OwnMaterial().MainColor()) : std::nullopt;
 }
 
 ShapeBuffers& EmptyBuffersFor(const Shape& shape) {
@@ -54,18 +60,17 @@ void Shape::Fields(FieldVisitor& field) {
 }
 
 std::optional<Color> Shape::FillColor() const {
-    return _hasFill ? std::optional(_meshRenderer->OwnMaterial().MainColor()) : std::nullopt;
+    return _hasFill ? OwnColorOf(_meshRenderer) : std::nullopt;
 }
 
 void Shape::SetFillColor(std::optional<Color> color) {
-    if (color && _hasFill) {
+    if (color && FillColor()) {
         _meshRenderer->OwnMaterial().SetMainColor(*color);
     }
 }
 
 std::optional<Color> Shape::OutlineColor() const {
-    const Ref<LineRenderer> outline = FirstOutline();
-    return outline ? std::optional(outline->OwnMaterial().MainColor()) : std::nullopt;
+    return OwnColorOf(FirstOutline());
 }
 
 void Shape::SetOutlineColor(std::optional<Color> color) {
@@ -96,7 +101,7 @@ void Shape::Redraw() {
     }
     ShapeBuffers& buffers = EmptyBuffersFor(*this);
     Draw(buffers);
-    if (_hasFill) {
+    if (_hasFill && _meshFilter && _meshRenderer) {
         UploadFill(buffers);
     }
     UploadOutlines(buffers);
@@ -201,7 +206,8 @@ void Shape::UploadOutlines(const ShapeBuffers& buffers) const {
 }
 
 Ref<LineRenderer> Shape::FirstOutline() const {
-    return _hasOutline ? _lineRenderers.front() : nullptr;
+    const auto first = std::ranges::find_if(_lineRenderers, &Ref<LineRenderer>::IsAlive);
+    return first == _lineRenderers.end() ? nullptr : *first;
 }
 
 }  // namespace switchback

@@ -36,6 +36,20 @@ TEST_F(RenderersTest, BlendShapesAndBonesMoveASkinnedMesh) {
     EXPECT_EQ(screen.Count(White), 100);
 }
 
+TEST_F(RenderersTest, AMeshThatWasDrawnShowsVerticesThatHaveSinceMovedOrTurned) {
+    RenderSettings::Current() = {.ambientSkyColor = Red, .ambientEquatorColor = Green};
+    const auto mesh = std::make_shared<Mesh>(LoadResource<Mesh>("primitive:quad")->Data());
+    AddSquare(Vectors::Zero, White)->SetMesh(mesh);
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+
+    for (Vector3& position : mesh->EditPositions()) {
+        position.x += 2;
+    }
+    EXPECT_THAT(Snapshot().At(4, 0), Shows(Green));
+    std::ranges::fill(mesh->EditNormals(), Vectors::Up);
+    EXPECT_THAT(Snapshot().At(4, 0), Shows(Red));
+}
+
 TEST_F(RenderersTest, ASpriteHasTheSizePivotAndBorderOfItsFileAndCanBeFlippedAndTinted) {
     Content::Provide("flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" data-pivot="0 0"
         data-border="1 2 3 4"><rect width="400" height="100" fill="#ffff00"/></svg>)");

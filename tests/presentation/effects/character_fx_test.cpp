@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "presentation/effects/shader_hash.h"
+#include "presentation/stage_fixture.h"
 #include "support/game_test.h"
 
 namespace switchback {
@@ -90,6 +91,36 @@ TEST_F(CharacterFXTest, AFlashDiesAwayOnTheRenderer) {
     EXPECT_NEAR(_renderer->Overrides().FindColor(ShaderHash::OverlayColor).value().a, 0.9375f, 1e-3f);
     Step(6);
     EXPECT_EQ(_renderer->Overrides().FindColor(ShaderHash::OverlayColor), Colors::Red.WithAlpha(0));
+}
+
+using CharacterLookTest = StageTest;
+
+TEST_F(CharacterLookTest, AmbientValuesOverlaysAndFadesShowInThePicture) {
+    using namespace Colors;
+    AddGameResources();
+    AddSquare(Green, 10, {0, 0, 1});
+    const auto fx = AddSquare(White, 2)->Owner().Attach<CharacterFX>();
+    const auto seen = [] { return Snapshot().At(0, 0); };
+
+    fx->SetAmbientIntensity(0.5f);
+    EXPECT_THAT(seen(), Shows(Gray));
+    fx->SetUsesCurvedShaders(false);
+    fx->SetUsesCustomAmbientShaders(true);
+    fx->SetCustomAmbientColor(Red);
+    EXPECT_THAT(seen(), Shows({0.5f, 0, 0}));
+    fx->SetOverlayColor(Blue);
+    EXPECT_THAT(seen(), Shows(Blue));
+
+    fx->FadeVisible(false);
+    Step(5);
+    EXPECT_THAT(seen(), Shows({0, 0.5f, 0.5f}, 0.1f));
+    RunFor(0.2f);
+    EXPECT_THAT(seen(), Shows(Green));
+
+    fx->SetIsVisible(true);
+    fx->Flash(Yellow);
+    Step();
+    EXPECT_THAT(seen(), Shows(Yellow));
 }
 
 }  // namespace

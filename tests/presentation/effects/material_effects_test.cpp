@@ -55,6 +55,15 @@ TEST_F(MaterialEffectsTest, ASecondRevealFinishesTheFirstAtOnce) {
     EXPECT_EQ(Snapshot().Count(Red), 40 * 40);
 }
 
+TEST_F(MaterialEffectsTest, ARevealOutlivesAStageThatIsDestroyedMidway) {
+    const auto old = AddSquare(Red, 8);
+    GameFX::PlayWipStepShow(*SceneObject::Create("Building"), old->Owner(), AddSquare(Green, 8)->Owner());
+    Step(3);
+    Destroy(old->Owner());
+    RunFor(0.5f);
+    EXPECT_EQ(Snapshot().Count(Green), 80 * 80);
+}
+
 TEST_F(MaterialEffectsTest, AGhostFadesInAndOutAndSparesLaterChildrenItsMaterial) {
     const auto object = SceneObject::Create("Ghost");
     const auto body = AddSquare(Red, 2, {}, object);

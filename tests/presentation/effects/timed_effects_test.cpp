@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/widgets/graphics/image.h"
 #include "foundation/pooling/pool.h"
 #include "foundation/scene/i_canvas.h"
@@ -10,6 +11,7 @@
 #include "presentation/effects/poolable_particle_fx.h"
 #include "presentation/effects/position_over_time.h"
 #include "support/game_test.h"
+#include "support/pixels.h"
 
 namespace switchback {
 namespace {
@@ -95,12 +97,14 @@ TEST_F(TimedEffectsTest, BillboardsWaitForACameraAndThenFaceItsWay) {
 }
 
 TEST_F(TimedEffectsTest, AnEmoteShowsForTwoSeconds) {
+    AddFlatCamera();
     const auto emote = Build(R"({"template": "templates/effects/emote"})");
     const Transform& bubble = emote->FindInChildren<Image>()->GetTransform();
     EXPECT_EQ(bubble.LocalScale(), Vectors::Zero);
     emote->Find<Emote>()->ShowSad();
     RunFor(1.4f);
     EXPECT_EQ(bubble.LocalScale(), Vectors::One);
+    EXPECT_THAT(Snapshot().At(0, 0.8f), testing::Not(Shows(Colors::Black)));
     RunFor(0.7f);
     EXPECT_EQ(bubble.LocalScale(), Vectors::Zero);
 }
@@ -113,6 +117,16 @@ TEST_F(TimedEffectsTest, APooledEffectReturnsWhenItHasPlayedOutAndPlaysAgain) {
         EXPECT_TRUE(splash->ParticleSystem()->IsPlaying());
         EXPECT_TRUE(RunUntil([&] { return splash->IsUnspawned(); }, 5));
     }
+}
+
+TEST_F(TimedEffectsTest, ATrailStartsAfreshWhenItsObjectIsShownElsewhere) {
+    const auto comet = Build(R"({"TrailRenderer": {"lifetime": 10}, "AutoClearTrail": {}})");
+    Step();
+    comet->SetActive(false);
+    comet->GetTransform().SetPosition({50, 0, 0});
+    comet->SetActive(true);
+    Step();
+    EXPECT_GT(comet->Find<TrailRenderer>()->WorldBounds().Min().x, 49);
 }
 
 }  // namespace

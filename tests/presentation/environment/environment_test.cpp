@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "presentation/camera/camera_trigger.h"
 #include "presentation/environment/environment_lighting.h"
 #include "presentation/environment/environment_overrides.h"
 #include "presentation/stage_fixture.h"
@@ -78,6 +79,15 @@ TEST_F(EnvironmentZoneTest, LeavingEarlyFadesFromTheFullLookAndFogIsOptional) {
     rig->WarpTo(Vectors::Zero);
     Step(3);
     EXPECT_NEAR(Part<Light>("Sun").Intensity(), 0.2f, 0.04f);
+    EXPECT_EQ(settings.fogEndDistance, 100);
+}
+
+TEST_F(EnvironmentZoneTest, AZoneThatIsSwitchedOffOnEntryLeavesTheSceneAsItWas) {
+    BuildLevel(true);
+    const auto zone = level->FindInChildren<CameraTrigger>();
+    zone->Entered.Subscribe(zone, [&] { zone->SetEnabled(false); });
+    rig->WarpTo({50, 0, 0});
+    RunFor(3.1f);
     EXPECT_EQ(settings.fogEndDistance, 100);
 }
 

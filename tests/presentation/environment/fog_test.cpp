@@ -66,8 +66,10 @@ TEST_F(FogTest, TrackingFollowsTheGroundUnderThePivotOrElseThePivot) {
 
 TEST_F(FogTest, ABankWithoutAPlayerStaysAsItIs) {
     const auto bank = Build(R"({"template": "templates/environment/fog_bank"})");
+    Camera::Main()->GetTransform().SetPositionAndRotation({0, 20, 0}, FromEuler(90, 0, 0));
     Step(5);
     EXPECT_FLOAT_EQ(bank->Find<Renderer>()->OwnMaterial().MainColor().a, 0.6f);
+    EXPECT_NEAR(Snapshot().At(0, 0).b, 0.6f, 0.02f);
 }
 
 using FogBankTest = GameTest;

@@ -118,7 +118,16 @@ TEST_F(ShapesTest, MissingPiecesAreSkipped) {
     EXPECT_EQ(bare->FillColor(), std::nullopt);
     EXPECT_EQ(bare->OutlineColor(), std::nullopt);
 
-    EXPECT_THAT(FillOf(*Place("circle", R"("MeshRenderer": {"materials": []})")).Data().positions, testing::IsEmpty());
+    const auto unpainted = Place("circle", R"("MeshRenderer": {"materials": []})");
+    unpainted->SetFillColor(Red);
+    EXPECT_EQ(unpainted->FillColor(), std::nullopt);
+    EXPECT_THAT(FillOf(*unpainted).Data().positions, testing::IsEmpty());
+}
+
+TEST_F(ShapesTest, ARingThatLacksOneOutlineStillLaysTheOtherOnTheGround) {
+    Place("ring", R"("RingShape": {"_radius": 3, "_width": 2, "_lineRenderers": [null, "Outline"]})")
+        ->SetOutlineColor(Red);
+    EXPECT_THAT(Snapshot().At(0, 4), Shows(Red));
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ AttributeList ListOf(Attribute attribute, const std::vector<Value>& values) {
     return {attribute, sizeof(Value) / sizeof(float), std::as_bytes(std::span(values))};
 }
 
+void WriteVertexBuffer(std::size_t offset, std::span<const std::byte> bytes) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes.size()),
+                    bytes.data());
+}
+
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
 }
@@ -43,10 +48,12 @@ void GlMesh::SetAttributeDefaults() {
 
 void GlMesh::Draw(const Mesh& mesh, MeshPart part) {
     glBindVertexArray(_layout.Name());
-    if (_version != mesh.Version()) {
+    if (!_version || *_version < mesh.WholeVersion()) {
         Upload(mesh.Data());
-        _version = mesh.Version();
+    } else if (*_version < mesh.Version() && _indexCount > 0) {
+        UploadMovedVertices(mesh);
     }
+    _version = mesh.Version();
     if (part.indexCount > 0 && std::size_t{part.firstIndex} + part.indexCount <= _indexCount) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(part.firstIndex * sizeof(std::uint32_t)));
@@ -78,8 +85,7 @@ void GlMesh::Upload(const MeshData& data) {
             glDisableVertexAttribArray(list.attribute);
             continue;
         }
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(list.bytes.size()),
-                        list.bytes.data());
+        WriteVertexBuffer(offset, list.bytes);
         glEnableVertexAttribArray(list.attribute);
         glVertexAttribPointer(list.attribute, list.floatsPerVertex, GL_FLOAT, GL_FALSE, 0, BufferOffset(offset));
         offset += list.bytes.size();
@@ -89,6 +95,16 @@ void GlMesh::Upload(const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(data.indices).size_bytes()),
                  data.indices.data(), usage);
     _indexCount = data.indices.size();
+}
+
+// The buffer begins with the positions, and the normals follow them.
+void GlMesh::UploadMovedVertices(const Mesh& mesh) const {
+    const std::span<const std::byte> positions = std::as_bytes(std::span(mesh.Data().positions));
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    WriteVertexBuffer(0, positions);
+    if (_version < mesh.NormalsVersion()) {
+        WriteVertexBuffer(positions.size(), std::as_bytes(std::span(mesh.Data().normals)));
+    }
 }
 
 }  // namespace switchback

@@ -19,6 +19,7 @@ public:
 
 private:
     void Upload(const MeshData& data);
+    void UploadMovedVertices(const Mesh& mesh) const;
 
     GlObject _layout;
     GlObject _vertices;
