@@ -52,11 +52,10 @@ def _collider():
 
 
 def _path(color):
-    """A worn strip from the centre of a tile to the centre of its neighbour at +z."""
-    def end(z, facing):
-        return [(x, 0.03, z + reach) for x, _, reach in (around(facing + 36 * i, 1.0) for i in range(6))]
-
-    return polygon(end(SPACING, -90) + end(0, 90), color)
+    """A worn strip from the centre of a tile to the middle of its edge at +z."""
+    half_width, height = 1.0, 0.03
+    hub = [(x, height, z) for x, _, z in (around(90 + 30 * i, half_width) for i in range(7))]
+    return polygon([(-half_width, height, SPACING / 2), (half_width, height, SPACING / 2)] + hub, color)
 
 
 def _bridge():
