@@ -90,7 +90,7 @@ void HundredThousandTriangles(benchmark::State& state) {
 /// Tiles, trees, buildings, 25 characters and 300 coins. The argument says whether there are shadows.
 void BusyValley(benchmark::State& state) {
     Stage stage(state.range(0) != 0 ? ShadowMode::Hard : ShadowMode::None);
-    const std::array dressing{"scenery/pine", "covers/vegetation", "scenery/oak",  "camp/tent_red",
+    const std::array dressing{"scenery/pine", "covers/vegetation", "scenery/oak",        "camp/tent_red",
                               "scenery/bush", "covers/rock",       "stations/rental_hut"};
     const Ref<Transform> scenery = SceneObject::Create("Scenery")->GetTransform();
     for (int i = 0; i < 15 * 40; ++i) {
@@ -113,7 +113,13 @@ void BusyValley(benchmark::State& state) {
     stage.Measure(state, movers);
 }
 
-BENCHMARK(HundredThousandTriangles)->Arg(0)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(HundredThousandTriangles)
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BusyValley)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -47,7 +47,8 @@ void PressAt(Vector2 screenPoint, int finger) {
 void DragTo(Vector2 screenPoint, int frames, int finger) {
     const Vector2 start = PositionOf(finger);
     for (int frame = 1; frame <= frames; ++frame) {
-        TouchInput::Get().Move(finger, Lerp(start, screenPoint, static_cast<float>(frame) / static_cast<float>(frames)));
+        TouchInput::Get().Move(finger,
+                               Lerp(start, screenPoint, static_cast<float>(frame) / static_cast<float>(frames)));
         StepFrame();
     }
 }

@@ -16,7 +16,9 @@ protected:
     void SetUp() override { StartGame(R"({"NormalLevel": {"_expPointsToLevelUp": [100, 300, 600]}})"); }
 
     static GameUI& UI() { return GameUI::Instance(); }
-    static Ref<SceneObject> OnScreen(std::string_view path) { return UI().ScreenSpaceTransform()->Owner().FindChild(path); }
+    static Ref<SceneObject> OnScreen(std::string_view path) {
+        return UI().ScreenSpaceTransform()->Owner().FindChild(path);
+    }
     template <class T>
     static Ref<T> OnScreen(std::string_view path) {
         return OnScreen(path)->Find<T>();

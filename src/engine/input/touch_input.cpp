@@ -48,8 +48,8 @@ void TouchInput::Step(Phase phase) {
     }
 
     for (const Report& report : std::exchange(_queue, {})) {
-        const bool followsWaitingReport =
-            std::any_of(_queue.begin(), _queue.end(), [&](const Report& other) { return other.finger == report.finger; });
+        const bool followsWaitingReport = std::any_of(
+            _queue.begin(), _queue.end(), [&](const Report& other) { return other.finger == report.finger; });
         if (followsWaitingReport || !TryApply(report)) {
             _queue.push_back(report);
         }
@@ -57,8 +57,8 @@ void TouchInput::Step(Phase phase) {
 }
 
 bool TouchInput::TryApply(const Report& report) {
-    const auto touch =
-        std::find_if(_touches.begin(), _touches.end(), [&](const Touch& other) { return other.finger == report.finger; });
+    const auto touch = std::find_if(_touches.begin(), _touches.end(),
+                                    [&](const Touch& other) { return other.finger == report.finger; });
     if (touch == _touches.end()) {
         if (report.action == Action::Press) {
             _touches.push_back({report.finger, TouchPhase::Began, report.position, Vector2(0.0f)});

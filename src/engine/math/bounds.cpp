@@ -6,7 +6,9 @@
 
 namespace switchback {
 
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, Vectors::Zero}); }
+bool Bounds::Contains(Vector3 point) const {
+    return Intersects({point, Vectors::Zero});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 low = switchback::Max(Min(), other.Min());
@@ -14,9 +16,13 @@ bool Bounds::Intersects(const Bounds& other) const {
     return low.x <= high.x && low.y <= high.y && low.z <= high.z && IsFinite(other.center);
 }
 
-Vector3 Bounds::ClosestPoint(Vector3 point) const { return switchback::Min(switchback::Max(point, Min()), Max()); }
+Vector3 Bounds::ClosestPoint(Vector3 point) const {
+    return switchback::Min(switchback::Max(point, Min()), Max());
+}
 
-float Bounds::DistanceSquared(Vector3 point) const { return LengthSquared(point - ClosestPoint(point)); }
+float Bounds::DistanceSquared(Vector3 point) const {
+    return LengthSquared(point - ClosestPoint(point));
+}
 
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
     const Vector3 toMin = Min() - ray.origin;
@@ -36,7 +42,9 @@ std::optional<float> Bounds::Raycast(const Ray& ray) const {
     return entry <= exit ? std::optional(entry) : std::nullopt;
 }
 
-void Bounds::Encapsulate(Vector3 point) { Encapsulate({point, Vectors::Zero}); }
+void Bounds::Encapsulate(Vector3 point) {
+    Encapsulate({point, Vectors::Zero});
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     *this = FromMinMax(switchback::Min(Min(), other.Min()), switchback::Max(Max(), other.Max()));

@@ -48,9 +48,15 @@ inline constexpr Color Magenta{1.0f, 0.0f, 1.0f};
 inline constexpr Color Yellow{1.0f, 1.0f, 0.0f};
 }  // namespace Colors
 
-constexpr Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
-constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-constexpr bool Approximately(Color a, Color b) { return Approximately(a.Rgba(), b.Rgba()); }
+constexpr Color LerpUnclamped(Color from, Color to, float t) {
+    return from + (to - from) * t;
+}
+constexpr Color Lerp(Color from, Color to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
+constexpr bool Approximately(Color a, Color b) {
+    return Approximately(a.Rgba(), b.Rgba());
+}
 
 /// All in 0..1; hue 0 is red.
 struct Hsv {

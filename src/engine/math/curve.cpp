@@ -25,7 +25,9 @@ Curve::Curve(std::vector<CurveKey> keys, CurveWrap wrap) : _keys(std::move(keys)
     std::ranges::stable_sort(_keys, {}, &CurveKey::time);
 }
 
-Curve Curve::Constant(float startTime, float endTime, float value) { return Linear(startTime, value, endTime, value); }
+Curve Curve::Constant(float startTime, float endTime, float value) {
+    return Linear(startTime, value, endTime, value);
+}
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
     const float slope = startTime == endTime ? 0.0f : (endValue - startValue) / (endTime - startTime);
@@ -48,7 +50,9 @@ float Curve::Evaluate(float time) const {
     return next == _keys.end() ? _keys.back().value : Interpolate(*(next - 1), *next, time);
 }
 
-void Curve::AddKey(CurveKey key) { _keys.insert(std::ranges::upper_bound(_keys, key.time, {}, &CurveKey::time), key); }
+void Curve::AddKey(CurveKey key) {
+    _keys.insert(std::ranges::upper_bound(_keys, key.time, {}, &CurveKey::time), key);
+}
 
 float Curve::WrapTime(float time) const {
     if (_wrap == CurveWrap::Clamp) {

@@ -21,7 +21,9 @@ Matrix4 Inverse(const Matrix4& matrix) {
     return std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix) : Matrix4(0.0f);
 }
 
-Quaternion RotationOf(const Matrix4& matrix) { return LookRotation(Vector3(matrix[2]), Vector3(matrix[1])); }
+Quaternion RotationOf(const Matrix4& matrix) {
+    return LookRotation(Vector3(matrix[2]), Vector3(matrix[1]));
+}
 
 Vector3 ScaleOf(const Matrix4& matrix) {
     const Vector3 x(matrix[0]);

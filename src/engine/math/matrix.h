@@ -13,10 +13,14 @@ using Matrix4 = glm::mat4;
 Matrix4 ComposeMatrix(Vector3 translation, Quaternion rotation, Vector3 scale);
 
 /// For matrices without projection.
-inline Vector3 MultiplyPoint(const Matrix4& matrix, Vector3 point) { return Vector3(matrix * Vector4(point, 1.0f)); }
+inline Vector3 MultiplyPoint(const Matrix4& matrix, Vector3 point) {
+    return Vector3(matrix * Vector4(point, 1.0f));
+}
 
 /// Leaves the translation out.
-inline Vector3 MultiplyVector(const Matrix4& matrix, Vector3 v) { return Vector3(matrix * Vector4(v, 0.0f)); }
+inline Vector3 MultiplyVector(const Matrix4& matrix, Vector3 v) {
+    return Vector3(matrix * Vector4(v, 0.0f));
+}
 
 /// With the perspective divide; zero for a point in the plane of the eye.
 Vector3 ProjectPoint(const Matrix4& matrix, Vector3 point);
@@ -24,7 +28,9 @@ Vector3 ProjectPoint(const Matrix4& matrix, Vector3 point);
 /// All zeros for a matrix that has no inverse.
 Matrix4 Inverse(const Matrix4& matrix);
 
-inline Vector3 TranslationOf(const Matrix4& matrix) { return Vector3(matrix[3]); }
+inline Vector3 TranslationOf(const Matrix4& matrix) {
+    return Vector3(matrix[3]);
+}
 Quaternion RotationOf(const Matrix4& matrix);
 
 /// A mirroring matrix gives a negative x.

@@ -27,7 +27,9 @@ Vector2 SlopeAt(int x, int y) {
     return Slopes[hash % Slopes.size()];
 }
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 }  // namespace
 

@@ -20,7 +20,9 @@ Quaternion NearestForm(Quaternion rotation, Quaternion reference) {
     return Dot(rotation, reference) < 0.0f ? -rotation : rotation;
 }
 
-Vector3 VectorPart(Quaternion rotation) { return {rotation.x, rotation.y, rotation.z}; }
+Vector3 VectorPart(Quaternion rotation) {
+    return {rotation.x, rotation.y, rotation.z};
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ Vector3 ToEuler(Quaternion rotation) {
     return {pitch, ToPositiveDegrees(std::atan2(forward.x, forward.z)), ToPositiveDegrees(std::atan2(right.y, up.y))};
 }
 
-Quaternion FromYaw(float degrees) { return FromAxisAngle(Vectors::Up, degrees); }
+Quaternion FromYaw(float degrees) {
+    return FromAxisAngle(Vectors::Up, degrees);
+}
 
 Quaternion FromAxisAngle(Vector3 axis, float degrees) {
     const Vector3 unit = Normalized(axis);
@@ -90,15 +94,21 @@ float AngleBetween(Quaternion a, Quaternion b) {
     return 2.0f * std::atan2(Length(VectorPart(turn)), std::abs(turn.w)) * RadiansToDegrees;
 }
 
-bool Approximately(Quaternion a, Quaternion b) { return std::abs(Dot(a, b)) > 1.0f - 1e-6f; }
+bool Approximately(Quaternion a, Quaternion b) {
+    return std::abs(Dot(a, b)) > 1.0f - 1e-6f;
+}
 
-Quaternion Lerp(Quaternion from, Quaternion to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+Quaternion Lerp(Quaternion from, Quaternion to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t) {
     return Normalized(from * (1.0f - t) + NearestForm(to, from) * t);
 }
 
-Quaternion Slerp(Quaternion from, Quaternion to, float t) { return SlerpUnclamped(from, to, Clamp01(t)); }
+Quaternion Slerp(Quaternion from, Quaternion to, float t) {
+    return SlerpUnclamped(from, to, Clamp01(t));
+}
 
 Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
     const AxisAngle turn = ToAxisAngle(Inverse(from) * NearestForm(to, from));

@@ -14,7 +14,9 @@ inline constexpr Quaternion IdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 /// From (pitch, yaw, roll), composed as yaw * pitch * roll. Positive yaw turns z towards x; positive pitch looks down.
 Quaternion FromEuler(Vector3 degrees);
-inline Quaternion FromEuler(float pitch, float yaw, float roll) { return FromEuler(Vector3(pitch, yaw, roll)); }
+inline Quaternion FromEuler(float pitch, float yaw, float roll) {
+    return FromEuler(Vector3(pitch, yaw, roll));
+}
 
 /// Each angle is in 0..360. Looking straight up or down, the roll is 0.
 Vector3 ToEuler(Quaternion rotation);
@@ -36,10 +38,14 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = Vectors::Up);
 /// The shortest turn from one direction to another; the identity when either is zero.
 Quaternion RotationBetween(Vector3 from, Vector3 to);
 
-constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+constexpr float Dot(Quaternion a, Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 /// For unit quaternions.
-constexpr Quaternion Inverse(Quaternion rotation) { return {rotation.w, -rotation.x, -rotation.y, -rotation.z}; }
+constexpr Quaternion Inverse(Quaternion rotation) {
+    return {rotation.w, -rotation.x, -rotation.y, -rotation.z};
+}
 
 /// The identity for a zero or non-finite quaternion.
 Quaternion Normalized(Quaternion rotation);

@@ -29,14 +29,18 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2.0f * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2.0f * length) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360.0f);
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxStep) {
     const float turn = DeltaAngle(current, target);
@@ -55,8 +59,12 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-void detail::ThrowIntegerOverflow() { throw std::overflow_error("The number does not fit its integer type"); }
+void detail::ThrowIntegerOverflow() {
+    throw std::overflow_error("The number does not fit its integer type");
+}
 
-void detail::ThrowDivisionByZero() { throw std::domain_error("Integer division by zero"); }
+void detail::ThrowDivisionByZero() {
+    throw std::domain_error("Integer division by zero");
+}
 
 }  // namespace switchback

@@ -22,15 +22,23 @@ constexpr T Clamp(T value, T minimum, T maximum) {
     return value > maximum ? maximum : value;
 }
 
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 /// 1 for zero and above, otherwise -1.
-constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 /// `t` is clamped to 0..1, as in every other Lerp.
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// Where `value` lies between the ends, in 0..1; 0 when the ends are equal.
 constexpr float InverseLerp(float from, float to, float value) {

@@ -6,12 +6,24 @@
 
 namespace switchback {
 
-Vector2 Min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
-Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-Vector2 Max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
-Vector2 Abs(Vector2 v) { return {std::abs(v.x), std::abs(v.y)}; }
-Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+Vector2 Min(Vector2 a, Vector2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
+Vector3 Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vector2 Max(Vector2 a, Vector2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+Vector3 Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+Vector2 Abs(Vector2 v) {
+    return {std::abs(v.x), std::abs(v.y)};
+}
+Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
 Vector3 DivideOrZero(Vector3 v, Vector3 divisor) {
     const auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
@@ -29,13 +41,17 @@ Vector3 Project(Vector3 v, Vector3 onto) {
     return squared < std::numeric_limits<float>::min() ? Vectors::Zero : onto * Dot(v, onto) / squared;
 }
 
-Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
 Vector3 Reflect(Vector3 direction, Vector3 unitNormal) {
     return direction - 2.0f * Dot(direction, unitNormal) * unitNormal;
 }
 
-float AngleBetween(Vector2 from, Vector2 to) { return AngleBetween(Vector3(from, 0.0f), Vector3(to, 0.0f)); }
+float AngleBetween(Vector2 from, Vector2 to) {
+    return AngleBetween(Vector3(from, 0.0f), Vector3(to, 0.0f));
+}
 
 float AngleBetween(Vector3 from, Vector3 to) {
     const float sine = Length(Cross(from, to));
@@ -43,7 +59,9 @@ float AngleBetween(Vector3 from, Vector3 to) {
     return sine == 0.0f && cosine == 0.0f ? 0.0f : std::atan2(sine, cosine) * RadiansToDegrees;
 }
 
-float SignedAngle(Vector2 from, Vector2 to) { return AngleBetween(from, to) * Sign(from.x * to.y - from.y * to.x); }
+float SignedAngle(Vector2 from, Vector2 to) {
+    return AngleBetween(from, to) * Sign(from.x * to.y - from.y * to.x);
+}
 
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return AngleBetween(from, to) * Sign(Dot(axis, Cross(from, to)));

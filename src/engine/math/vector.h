@@ -30,9 +30,15 @@ inline constexpr Vector3 Back{0.0f, 0.0f, -1.0f};
 /// A vector no longer than this has no direction.
 inline constexpr float NegligibleLength = 1e-5f;
 
-constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+constexpr float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr float Dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+constexpr float Dot(Vector4 a, Vector4 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 /// Right x Up = Forward.
 constexpr Vector3 Cross(Vector3 a, Vector3 b) {
@@ -116,7 +122,9 @@ Vector3 Abs(Vector3 v);
 Vector3 DivideOrZero(Vector3 v, Vector3 divisor);
 
 /// The vector with its height dropped.
-constexpr Vector3 Horizontal(Vector3 v) { return {v.x, 0.0f, v.z}; }
+constexpr Vector3 Horizontal(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 /// Some unit vector at right angles to `v`.
 Vector3 AnyPerpendicular(Vector3 v);

@@ -28,8 +28,8 @@ void ReadField(Padding& padding, const FieldReader& reader);
 /// A transform with a rectangle, y up, that hangs from its parent's rectangle.
 ///
 /// The two anchors are fractions of the parent and span a reference box. The rectangle is that box's size plus
-/// `SizeDelta`, and its pivot, which is the transform's position, lies `AnchoredPosition` away from the same fraction of
-/// the box. A parent without a rectangle counts as a point. Content writes all this as "rect": see docs/widgets.md.
+/// `SizeDelta`, and its pivot, which is the transform's position, lies `AnchoredPosition` away from the same fraction
+/// of the box. A parent without a rectangle counts as a point. Content writes all this as "rect": see docs/widgets.md.
 class RectTransform : public Transform {
 public:
     void Fields(FieldVisitor& field) override;

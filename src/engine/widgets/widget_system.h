@@ -10,7 +10,8 @@ namespace switchback {
 
 class Canvas;
 
-/// Gives the widgets their part in the frame: touches first, layout after the late steps, meshes when the renderer asks.
+/// Gives the widgets their part in the frame: touches first, layout after the late steps, meshes when the renderer
+/// asks.
 class WidgetSystem : public System, public CanvasSource {
 public:
     WidgetSystem();

@@ -30,7 +30,8 @@ ValueTween<Vector2> TweenAnchoredPosition(const Ref<RectTransform>& rect, Vector
     return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration);
 }
 
-ValueTween<float> TweenAnchoredPosition(const Ref<RectTransform>& rect, Coordinate coordinate, float to, float duration) {
+ValueTween<float> TweenAnchoredPosition(const Ref<RectTransform>& rect, Coordinate coordinate, float to,
+                                        float duration) {
     if (coordinate == Coordinate::Z) {
         throw ArgumentError("An anchored position has no z.");
     }
@@ -40,7 +41,8 @@ ValueTween<float> TweenAnchoredPosition(const Ref<RectTransform>& rect, Coordina
         position[axis] = value;
         rect->SetAnchoredPosition(position);
     };
-    return TweenValue(rect, [rect, axis] { return rect->AnchoredPosition()[axis]; }, set, to, duration);
+    return TweenValue(
+        rect, [rect, axis] { return rect->AnchoredPosition()[axis]; }, set, to, duration);
 }
 
 }  // namespace switchback

@@ -20,6 +20,7 @@ ValueTween<float> TweenSliderValue(const Ref<Slider>& slider, float to, float du
 
 ValueTween<Vector2> TweenAnchoredPosition(const Ref<RectTransform>& rect, Vector2 to, float duration);
 /// Leaves the other coordinate to whoever else writes it. There is no anchored z.
-ValueTween<float> TweenAnchoredPosition(const Ref<RectTransform>& rect, Coordinate coordinate, float to, float duration);
+ValueTween<float> TweenAnchoredPosition(const Ref<RectTransform>& rect, Coordinate coordinate, float to,
+                                        float duration);
 
 }  // namespace switchback

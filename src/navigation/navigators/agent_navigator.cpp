@@ -255,9 +255,8 @@ void AgentNavigator::MeasureSpeed() {
     const Vector3 position = Position();
     const float deltaTime = Time::Delta();
     if (_previousPosition && deltaTime > 0.0f) {
-        _actualSpeed =
-            SmoothDamp(_actualSpeed, Distance(*_previousPosition, position) / deltaTime, _smoothSpeedVelocity,
-                       SpeedSmoothTime, Infinity, deltaTime);
+        _actualSpeed = SmoothDamp(_actualSpeed, Distance(*_previousPosition, position) / deltaTime,
+                                  _smoothSpeedVelocity, SpeedSmoothTime, Infinity, deltaTime);
     }
     _previousPosition = position;
 }

@@ -1,10 +1,10 @@
 #include "engine/animator/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/rect_transform.h"
+#include "presentation/effects/poolable_particle_fx.h"
 #include "presentation/scenery/looping_animations.h"
 #include "presentation/scenery/randomizers.h"
 #include "presentation/stage_fixture.h"
-#include "presentation/effects/poolable_particle_fx.h"
 #include "support/game_test.h"
 
 namespace switchback {

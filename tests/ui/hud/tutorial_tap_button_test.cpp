@@ -15,7 +15,8 @@ TEST_F(TutorialTapButtonTest, ItCoversTheButtonUntilTheTapAndThenPutsThingsBack)
     UIHUD& hud = *GameUI::Instance().HUD();
     SceneObject& prompt = hud.TutorialTapButton()->Owner();
     for (const bool wasActive : {true, false}) {
-        const Ref<SceneObject> button = Build(R"({"template": "templates/ui/kit/button", "rect": {"at": [100, 200]}})", {.parent = hud.GetTransform()});
+        const Ref<SceneObject> button = Build(R"({"template": "templates/ui/kit/button", "rect": {"at": [100, 200]}})",
+                                              {.parent = hud.GetTransform()});
         button->SetActive(wasActive);
 
         const RoutineHandle wait = hud.TutorialTapButton()->Show(button->Find<Button>());

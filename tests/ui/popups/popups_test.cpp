@@ -82,8 +82,12 @@ TEST_F(PopupsTest, TheSurveyStaysOpenOnceTaken) {
 
 TEST_F(PopupsTest, OnlyTheLatestActionIsConfirmed) {
     std::string done;
-    OnScreen<UIConfirmationPopup>("Confirmation")->Show("Sure?", [&] { done += "first"; }, "First");
-    OnScreen<UIConfirmationPopup>("Confirmation")->Show("Sure?", [&] { done += "second"; }, "Second");
+    OnScreen<UIConfirmationPopup>("Confirmation")
+        ->Show(
+            "Sure?", [&] { done += "first"; }, "First");
+    OnScreen<UIConfirmationPopup>("Confirmation")
+        ->Show(
+            "Sure?", [&] { done += "second"; }, "Second");
     TapOn("Confirmation/Panel/Confirm");
     Tap(OnScreen("Confirmation/Panel/Confirm"));
     EXPECT_EQ(done, "second");
@@ -91,7 +95,8 @@ TEST_F(PopupsTest, OnlyTheLatestActionIsConfirmed) {
 
 TEST_F(PopupsTest, TheErrorIsShownLiterallyThenMailedAndTheGameQuits) {
     UI().FadeScreen(true, 0);
-    const auto popup = MakeCopy(GameResources::Instance().UIErrorPopupTemplate(), {.parent = UI().ScreenSpaceTransform()});
+    const auto popup =
+        MakeCopy(GameResources::Instance().UIErrorPopupTemplate(), {.parent = UI().ScreenSpaceTransform()});
     popup->Show(std::make_exception_ptr(std::runtime_error("<b>{0}</noparse>")), {{"<size=900>1.0", "Mountain"}});
 
     std::string shown;

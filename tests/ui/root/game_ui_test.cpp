@@ -183,7 +183,8 @@ using LocalizationUtilsTest = EngineTest;
 TEST_F(LocalizationUtilsTest, FollowsTheLanguageAndFallsBack) {
     using namespace LocalizationUtils;
     SourceData().AddTerms(R"({"Hello": {"en": "Hello", "fr": "Salut", "description": "A greeting."},
-                              "text": "materials/widget", "sprite": "materials/missing"})", "test");
+                              "text": "materials/widget", "sprite": "materials/missing"})",
+                          "test");
     SourceData().SetCurrentLanguageCode("fr");
     EXPECT_EQ(GetTranslation("Hello"), "Salut");
     EXPECT_EQ(GetDefaultTranslationAndDescription("Hello").translation, "Hello");

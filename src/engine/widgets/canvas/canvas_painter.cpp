@@ -29,7 +29,8 @@ float PixelsPerUnit(const Canvas& root) {
     }
     const Vector3 center = root.GetTransform().Position();
     const Vector3 oneUnit = camera->GetTransform().Right() * root.GetTransform().WorldScale().x;
-    const float pixels = std::abs(camera->WorldToScreenPoint(center + oneUnit).x - camera->WorldToScreenPoint(center).x);
+    const float pixels =
+        std::abs(camera->WorldToScreenPoint(center + oneUnit).x - camera->WorldToScreenPoint(center).x);
     // A camera that draws into a small texture still shows its picture across the screen.
     const float enlargement = camera->Target() ? ScreenSize().x / std::max(camera->PixelViewport().width, 1.0f) : 1.0f;
     return RoundedUpToStep(pixels * enlargement);

@@ -55,7 +55,8 @@ Polygon Place(const WidgetQuad& quad, const QuadPlacement& placement) {
     }
     if (placement.clip) {
         for (const int axis : {0, 1}) {
-            polygon = Cut(Cut(polygon, axis, placement.clip->Min()[axis], 1.0f), axis, placement.clip->Max()[axis], -1.0f);
+            polygon =
+                Cut(Cut(polygon, axis, placement.clip->Min()[axis], 1.0f), axis, placement.clip->Max()[axis], -1.0f);
         }
     }
     return polygon;

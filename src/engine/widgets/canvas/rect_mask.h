@@ -4,8 +4,8 @@
 
 namespace switchback {
 
-/// Clips what lies under its object, for drawing and for touches, to the upright box round its rectangle. A nested canvas
-/// that overrides sorting escapes it.
+/// Clips what lies under its object, for drawing and for touches, to the upright box round its rectangle. A nested
+/// canvas that overrides sorting escapes it.
 class RectMask : public CanvasEffect {
 public:
     void Fields(FieldVisitor& field) override;

@@ -57,7 +57,8 @@ void PageScroller::Coast(float seconds) {
     }
     const float from = GetContent()->AnchoredPosition().x;
     const float to = RestPosition();
-    const float x = std::abs(to - from) < RestDistance ? to : SmoothDamp(from, to, _slideSpeed, SlideSeconds, Infinity, seconds);
+    const float x =
+        std::abs(to - from) < RestDistance ? to : SmoothDamp(from, to, _slideSpeed, SlideSeconds, Infinity, seconds);
     GetContent()->SetAnchoredPosition({x, 0.0f});
 }
 

@@ -4,8 +4,8 @@
 
 namespace switchback {
 
-/// A horizontal scroll view that comes to rest on one page. The pages are the children of its content; it lays them side
-/// by side, each as large as the view.
+/// A horizontal scroll view that comes to rest on one page. The pages are the children of its content; it lays them
+/// side by side, each as large as the view.
 class PageScroller : public ScrollView {
 public:
     PageScroller() : ScrollView(/*horizontal=*/true) {}

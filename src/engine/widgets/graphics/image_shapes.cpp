@@ -32,7 +32,8 @@ void AddSectors(WidgetMesh& mesh, const WidgetQuad& whole, float amount, float s
         const float from = static_cast<float>(sector) / RadialSectors;
         const float to = std::min(from + 1.0f / RadialSectors, amount);
         const WidgetVertex end = VertexAt(whole, EdgePoint(to * sense));
-        mesh.emplace_back(whole).corners = {VertexAt(whole, Vector2(0.5f)), VertexAt(whole, EdgePoint(from * sense)), end, end};
+        mesh.emplace_back(whole).corners = {VertexAt(whole, Vector2(0.5f)), VertexAt(whole, EdgePoint(from * sense)),
+                                            end, end};
     }
 }
 
@@ -56,8 +57,10 @@ void AddSliced(WidgetMesh& mesh, const Rect& rect, const Sprite& sprite, float b
     }
 
     const Rect& uvs = sprite.Uvs();
-    const std::array<Vector2, 4> cuts = {rect.Min(), rect.Min() + low * borderScale, rect.Max() - high * borderScale, rect.Max()};
-    const std::array<Vector2, 4> uvCuts = {uvs.Min(), uvs.PointAt(low / sprite.Size()), uvs.PointAt(1.0f - high / sprite.Size()), uvs.Max()};
+    const std::array<Vector2, 4> cuts = {rect.Min(), rect.Min() + low * borderScale, rect.Max() - high * borderScale,
+                                         rect.Max()};
+    const std::array<Vector2, 4> uvCuts = {uvs.Min(), uvs.PointAt(low / sprite.Size()),
+                                           uvs.PointAt(1.0f - high / sprite.Size()), uvs.Max()};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const auto cell = [&](const std::array<Vector2, 4>& at) {

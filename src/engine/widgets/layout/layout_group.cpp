@@ -71,7 +71,8 @@ void LayoutGroup::PlaceChildren(int axis) const {
     for (std::size_t i = 0; i < members.size(); ++i) {
         RectTransform& member = *members[i];
         const std::size_t track = TrackIndex(i, axis);
-        const bool fills = (Sizing(axis) == ChildSize::Fill || Flexibility(member, axis) > 0.0f) && !FitsItself(member, axis);
+        const bool fills =
+            (Sizing(axis) == ChildSize::Fill || Flexibility(member, axis) > 0.0f) && !FitsItself(member, axis);
         const float length = fills ? tracks[track].length : WantedLength(member, axis);
         PlaceOnAxis(member, axis, starts[track] + (tracks[track].length - length) * _align[axis], length);
     }

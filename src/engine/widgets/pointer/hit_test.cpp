@@ -41,7 +41,8 @@ public:
 
         SheetOf(root);
         WalkCanvas(root, Faded::Include, [&](Graphic& graphic, const CanvasContext& context) {
-            const Depth depth{cameraOrder, context.sortingCanvas->SortingOrder(), nearness, SheetOf(*context.sortingCanvas)};
+            const Depth depth{cameraOrder, context.sortingCanvas->SortingOrder(), nearness,
+                              SheetOf(*context.sortingCanvas)};
             const bool isReachable = graphic.CatchesTouches() && context.hasRaycaster && context.groupsCatchTouches &&
                                      (!context.clip || context.clip->Contains(*inRoot));
             if (isReachable && (!_best || depth >= _bestDepth) && Covers(graphic, _screenPoint, camera)) {

@@ -16,8 +16,8 @@ struct PointerEvent {
     Ref<Camera> pressCamera;  ///< For `ScreenToLocal`; empty on an overlay canvas.
 };
 
-// A touch lands on the topmost graphic that catches it. From there up, the first object with an enabled listener of each
-// kind captures the finger until it lifts, and all such listeners on that object hear of it.
+// A touch lands on the topmost graphic that catches it. From there up, the first object with an enabled listener of
+// each kind captures the finger until it lifts, and all such listeners on that object hear of it.
 
 class PressListener {
 public:

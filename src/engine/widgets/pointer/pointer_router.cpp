@@ -66,7 +66,9 @@ void PointerRouter::Press(const Touch& touch) {
         return;
     }
     Capture& capture = _captures[touch.finger];
-    capture.event = {.pointerId = touch.finger, .position = touch.position, .pressPosition = touch.position,
+    capture.event = {.pointerId = touch.finger,
+                     .position = touch.position,
+                     .pressPosition = touch.position,
                      .pressCamera = graphic->Owner().FindInParents<Canvas>()->ViewCamera()};
     capture.pressed = NearestListening<PressListener>(graphic);
     capture.dragged = NearestListening<DragListener>(graphic);

@@ -54,8 +54,8 @@ struct FontFace::Handles {
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& file) {
     auto handles = std::make_unique<Handles>();
-    if (FT_Init_FreeType(&handles->library) != 0 || FT_New_Face(handles->library, file.c_str(), 0, &handles->face) != 0 ||
-        !FT_IS_SCALABLE(handles->face)) {
+    if (FT_Init_FreeType(&handles->library) != 0 ||
+        FT_New_Face(handles->library, file.c_str(), 0, &handles->face) != 0 || !FT_IS_SCALABLE(handles->face)) {
         return nullptr;
     }
     if (FT_Load_Char(handles->face, 'H', FT_LOAD_NO_SCALE) == 0) {

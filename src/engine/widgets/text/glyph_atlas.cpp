@@ -57,7 +57,8 @@ AtlasGlyph GlyphAtlas::Write(const GlyphBitmap& bitmap) {
     _rowHeight = std::max(_rowHeight, bitmap.height);
 
     const auto pageSize = static_cast<float>(PageSize);
-    return {_page, Rect::FromMinMax(corner, corner + size), Rect::FromMinMax(texel / pageSize, (texel + size) / pageSize)};
+    return {_page, Rect::FromMinMax(corner, corner + size),
+            Rect::FromMinMax(texel / pageSize, (texel + size) / pageSize)};
 }
 
 }  // namespace switchback

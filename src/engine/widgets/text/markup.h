@@ -44,9 +44,9 @@ struct StyledCharacter {
 
 using StyledText = std::vector<StyledCharacter>;
 
-/// Reads UTF-8 text with the tags `b`, `i`, `u`, `s`, `nobr`, `noparse`, `color` (also as `<#RRGGBB>`), `align`, `size`,
-/// `mspace`, `pos`, `voffset` and `sprite`. Anything else between angle brackets is ordinary text, and broken UTF-8
-/// becomes the replacement character.
+/// Reads UTF-8 text with the tags `b`, `i`, `u`, `s`, `nobr`, `noparse`, `color` (also as `<#RRGGBB>`), `align`,
+/// `size`, `mspace`, `pos`, `voffset` and `sprite`. Anything else between angle brackets is ordinary text, and broken
+/// UTF-8 becomes the replacement character.
 StyledText ParseMarkup(std::string_view text);
 
 /// Reads UTF-8 text in which no tag has a meaning.

@@ -56,7 +56,8 @@ private:
             return FontSize(character);
         }
         const bool bold = character.style.bold;
-        const float ems = character.code == '\t' ? SpacesPerTab * _font.Advance(' ', bold) : _font.Advance(character.code, bold);
+        const float ems =
+            character.code == '\t' ? SpacesPerTab * _font.Advance(' ', bold) : _font.Advance(character.code, bold);
         return ems * FontSize(character);
     }
 

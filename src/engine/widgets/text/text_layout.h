@@ -32,8 +32,8 @@ struct TextLayout {
     int lineCount = 0;
 };
 
-/// Breaks `text` into lines and places them in a box. Lines break after spaces and hyphens; a word or an unbreakable run
-/// that is wider than the box by itself breaks where it has to.
+/// Breaks `text` into lines and places them in a box. Lines break after spaces and hyphens; a word or an unbreakable
+/// run that is wider than the box by itself breaks where it has to.
 TextLayout LayOutText(const StyledText& text, const Font& font, const TextFormat& format, Vector2 boxSize);
 
 }  // namespace switchback

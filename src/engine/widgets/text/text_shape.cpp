@@ -30,8 +30,9 @@ void AddGlyph(WidgetMesh& mesh, const StyledCharacter& character, const PlacedCh
     }
     const float density = std::min(pen.pixelsPerUnit, LargestPixelSize / placed.fontSize);
     const float outline = isOutline ? std::min(pen.outlineWidth, placed.fontSize) * density : 0.0f;
-    const AtlasGlyph glyph = pen.font.Glyph({character.code, SaturateToInt(std::round(placed.fontSize * density)),
-                                             SaturateToInt(std::round(outline * QuartersPerPixel)), character.style.bold});
+    const AtlasGlyph glyph =
+        pen.font.Glyph({character.code, SaturateToInt(std::round(placed.fontSize * density)),
+                        SaturateToInt(std::round(outline * QuartersPerPixel)), character.style.bold});
     if (glyph.pixels.IsEmpty()) {
         return;
     }
@@ -46,11 +47,13 @@ void AddGlyph(WidgetMesh& mesh, const StyledCharacter& character, const PlacedCh
     SetOwnColor(quad, isOutline ? pen.outlineColor : character.style.color);
 }
 
-void AddRule(WidgetMesh& mesh, const TextStyle& style, const PlacedCharacter& placed, const TextPen& pen, float height) {
+void AddRule(WidgetMesh& mesh, const TextStyle& style, const PlacedCharacter& placed, const TextPen& pen,
+             float height) {
     const AtlasGlyph solid = pen.font.Atlas().Solid();
     const Vector2 start = pen.origin + placed.pen + Vector2(0.0f, height * placed.fontSize);
     const float thickness = std::max(RuleThickness * placed.fontSize, 1.0f / pen.pixelsPerUnit);
-    SetOwnColor(mesh.emplace_back(MakeQuad({start.x, start.y, placed.advance, thickness}, solid.uvs, solid.page)), style.color);
+    SetOwnColor(mesh.emplace_back(MakeQuad({start.x, start.y, placed.advance, thickness}, solid.uvs, solid.page)),
+                style.color);
 }
 
 /// A name that leads to no sprite leaves a gap.
@@ -61,9 +64,11 @@ void AddSprite(WidgetMesh& mesh, const StyledCharacter& character, const PlacedC
     }
     const std::shared_ptr<Sprite> sprite = LoadResource<Sprite>(file);
     const float size = placed.fontSize;
-    const Vector2 corner = pen.origin + placed.pen + Vector2(placed.inset, (pen.font.CapitalHeight() - 1.0f) * size / 2.0f);
+    const Vector2 corner =
+        pen.origin + placed.pen + Vector2(placed.inset, (pen.font.CapitalHeight() - 1.0f) * size / 2.0f);
     const Rect rect = FitAspect({corner.x, corner.y, size, size}, sprite->Size());
-    SetOwnColor(mesh.emplace_back(MakeQuad(rect, sprite->Uvs(), sprite->GetTexture())), character.style.color.value_or(Colors::White));
+    SetOwnColor(mesh.emplace_back(MakeQuad(rect, sprite->Uvs(), sprite->GetTexture())),
+                character.style.color.value_or(Colors::White));
 }
 
 }  // namespace
