@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "support/nav_mesh_shapes.h"
+
 namespace switchback {
 namespace {
 
@@ -11,21 +13,8 @@ constexpr int Thin = 0;
 constexpr int Wide = 1;
 constexpr int SlowArea = 1;
 
-NavMeshSource Block(Vector3 center, Vector3 size, Quaternion rotation = IdentityRotation, int area = 0) {
-    return NavMeshSource::Box(ComposeMatrix(center, rotation, Vectors::One), size, area);
-}
-
-/// With its top at the height of `center`.
-NavMeshSource Floor(Vector3 center, float width, float depth) {
-    return Block(center + Vectors::Down * 0.5f, {width, 1.0f, depth});
-}
-
 float LengthOf(const NavMeshPath& path) {
-    float length = 0.0f;
-    for (std::size_t i = 1; i < path.corners.size(); ++i) {
-        length += Distance(path.corners[i - 1], path.corners[i]);
-    }
-    return length;
+    return PolylineLength(path.corners);
 }
 
 class NavMeshSetTest : public testing::Test {

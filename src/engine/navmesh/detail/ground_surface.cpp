@@ -44,7 +44,7 @@ GroundSurface::GroundSurface(const BuildGeometry& geometry, const Vector3& min, 
     }
 }
 
-float GroundSurface::HeightNear(const Vector3& point, float reach) const {
+std::optional<float> GroundSurface::HeightNear(const Vector3& point, float reach) const {
     std::optional<float> highest;
     _grid.ForCellsTouching(point, point, [&](int cell) {
         for (const int index : _trianglesByCell[cell]) {
@@ -54,7 +54,7 @@ float GroundSurface::HeightNear(const Vector3& point, float reach) const {
             }
         }
     });
-    return highest.value_or(point.y);
+    return highest;
 }
 
 }  // namespace switchback

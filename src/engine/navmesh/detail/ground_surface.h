@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/navmesh/detail/build_geometry.h"
@@ -13,8 +14,8 @@ public:
     GroundSurface() = default;
     GroundSurface(const BuildGeometry& geometry, const Vector3& min, const Vector3& max);
 
-    /// The highest ground within `reach` above or below the point; the point's own height when there is none.
-    float HeightNear(const Vector3& point, float reach) const;
+    /// The highest ground within `reach` above or below the point.
+    std::optional<float> HeightNear(const Vector3& point, float reach) const;
 
 private:
     GroundGrid _grid;

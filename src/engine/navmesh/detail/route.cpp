@@ -12,12 +12,13 @@ constexpr int ShortcutPolygons = 32;
 
 /// A ray that is stopped within this share of its length has reached its corner, which lies on a wall.
 constexpr float ReachedShare = 0.99f;
-
 /// A corner this near has been passed.
 constexpr float PassedDistance = 0.01f;
 
 constexpr std::size_t MostPolygonsAtAPoint = 4;
 constexpr float OnEdgeDistance = 0.001f;
+constexpr std::array<Vector3, 3> EdgeNudges = {Vectors::Zero, Vector3(OnEdgeDistance, 0.0f, 0.0f),
+                                               Vector3(0.0f, 0.0f, OnEdgeDistance)};
 constexpr float SameStoreyHeight = 1.0f;
 
 Vector3 ToVector(const float* values) {
@@ -111,7 +112,23 @@ bool Route::IsIntact() {
 }
 
 void Route::MoveTowards(const Vector3& point) {
-    _corridor.movePosition(&point.x, &_mesh->Query(), &_filter);
+    // Rounding can leave a point on the edge between two polygons in neither. Detour then slides to the nearest wall
+    // that it has seen, however far off that is.
+    for (const Vector3& nudge : EdgeNudges) {
+        if (const Vector3 goal = point + nudge; SlideGainsOn(goal)) {
+            _corridor.movePosition(&goal.x, &_mesh->Query(), &_filter);
+            return;
+        }
+    }
+}
+
+bool Route::SlideGainsOn(const Vector3& point) const {
+    Vector3 end;
+    dtPolyRef firstVisited = 0;
+    int visitedCount = 0;
+    _mesh->Query().moveAlongSurface(_corridor.getFirstPoly(), _corridor.getPos(), &point.x, &_filter, &end.x,
+                                    &firstVisited, &visitedCount, 1);
+    return Length(Horizontal(point - end)) <= Length(Horizontal(point - MeshPosition())) + OnEdgeDistance;
 }
 
 void Route::SkipPassedPolygons() {

@@ -61,6 +61,8 @@ public:
     void ReadCorners(std::vector<Vector3>& corners) const;
 
 private:
+    /// Whether sliding towards the point would end no further from it than the present position.
+    bool SlideGainsOn(const Vector3& point) const;
     void SkipPassedPolygons();
     void SetPolygons(std::span<const dtPolyRef> polygons);
     bool TryShortcut(const Vector3& corner);

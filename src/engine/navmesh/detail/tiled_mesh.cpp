@@ -137,7 +137,12 @@ std::optional<MeshPoint> TiledMesh::Nearest(const Vector3& position, float reach
 }
 
 Vector3 TiledMesh::OnGround(const Vector3& point) const {
-    return {point.x, _ground.HeightNear(point, _agent.height / 2), point.z};
+    std::optional<float> height = _ground.HeightNear(point, _agent.height / 2);
+    if (!height) {
+        // Beside a ramp a polygon's edge can take on the height of the ground above it.
+        height = _ground.HeightNear(point, _agent.height);
+    }
+    return {point.x, height.value_or(point.y), point.z};
 }
 
 float TiledMesh::LongestPolygon() const {
