@@ -22,7 +22,7 @@ bool CameraTargetTransformExtender::Match(CameraTargetTransform kind, const Coll
     if (kind != CameraTargetTransform::Player) {
         return &collider.GetTransform() == &Value(kind);
     }
-    const Ref<GameCharacterMovement> character = ControlledCharacter();
+    const Ref<GameCharacterMovement> character = GamePlayer::ControlledBody();
     return character && &collider.Owner() == &character->Owner();
 }
 

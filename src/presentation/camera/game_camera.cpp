@@ -11,6 +11,7 @@
 #include "ui/input/ui_player_input.h"
 #include "ui/root/game_ui.h"
 #include "world/characters/game_character_movement.h"
+#include "world/player/game_player.h"
 
 namespace switchback {
 namespace {
@@ -67,7 +68,7 @@ void GameCamera::OnCreate() {
     }
     TargetCamera& rig = TargetCamera::Instance();
     _targetCamera = rig;
-    if (const Ref<GameCharacterMovement> character = CameraTargetTransformExtender::ControlledCharacter()) {
+    if (const Ref<GameCharacterMovement> character = GamePlayer::ControlledBody()) {
         rig.SetTrackedTargetTransform(character->CameraTrackingTransform());
     }
 

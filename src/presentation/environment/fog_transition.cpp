@@ -24,7 +24,7 @@ float FogTransition::BottomY() const {
 }
 
 std::optional<float> FogTransition::PlayerY() const {
-    const Ref<GameCharacterMovement> character = CameraTargetTransformExtender::ControlledCharacter();
+    const Ref<GameCharacterMovement> character = GamePlayer::ControlledBody();
     return character ? std::optional(character->GetTransform().Position().y) : std::nullopt;
 }
 

@@ -6,10 +6,9 @@
 #include "engine/physics/collider.h"
 #include "foundation/geometry/vector3_utils.h"
 #include "foundation/physics/trigger_listeners.h"
+#include "navigation/navigators/navigator.h"
 #include "navigation/places/navigation_position_group.h"
 #include "navigation/places/navigation_queue.h"
-#include "world/characters/carry_character.h"
-#include "world/characters/npc_character.h"
 #include "world/hikers/hiker_ai.h"
 #include "world/items/item_pile.h"
 #include "world/items/money_stack.h"
@@ -22,10 +21,8 @@ constexpr float GoodCheckSeconds = 0.1f;
 constexpr float SpotCheckSeconds = 0.2f;
 constexpr float LineCheckSeconds = 0.5f;
 constexpr float AtSpotSquared = 0.05f;
-
-ItemPile& PileOf(const HikerAI& hiker) {
-    return *hiker.NPCCharacter()->GetCarryCharacter().GetItemPile();
-}
+/// A hiker who has stood this long while the shelf had goods, and was handed none, cannot get at them.
+constexpr float ShelfPatienceSeconds = 10.0f;
 
 }  // namespace
 
@@ -63,9 +60,9 @@ void Activity::Unregister(HikerAI& hiker) {
 }
 
 void Activity::UnregisterAll() {
-    std::erase_if(_registeredHikers, [](const RegisteredHiker& record) { return !record.hiker; });
+    std::erase_if(_registeredHikers, [](const RegisteredHiker& record) { return !record.HikerAI; });
     while (!_registeredHikers.empty()) {
-        Unregister(*_registeredHikers.back().hiker);
+        Unregister(*_registeredHikers.back().HikerAI);
     }
 }
 
@@ -89,7 +86,7 @@ Routine Activity::Serve(Ref<HikerAI> hiker) {
 void Activity::Reserve(const HikerAI& hiker, const Ref<RefillPointInteractable>& refillPoint) {
     if (RegisteredHiker* record = FindRecord(hiker)) {
         refillPoint->RegisterHiker();
-        record->reservations.push_back(refillPoint);
+        record->Reservations.push_back(refillPoint);
     }
 }
 
@@ -107,11 +104,11 @@ void Activity::OnEntered(Collider& other) {
 }
 
 void Activity::GoToActivity(HikerAI& hiker) {
-    _registeredHikers.push_back({.hiker = hiker});
+    _registeredHikers.push_back({.HikerAI = hiker});
     OnGoToActivity(hiker);
     const RoutineHandle way = hiker.StartRoutine(GoToSpot(hiker));
     if (RegisteredHiker* record = FindRecord(hiker); record && way.IsRunning()) {
-        record->activityRoutine = way;
+        record->ActivityRoutine = way;
     }
 }
 
@@ -145,17 +142,20 @@ Routine Activity::GoToSpot(Ref<HikerAI> hiker) {
 
     const RoutineHandle service = OnActivity(*hiker);
     if (RegisteredHiker* record = FindRecord(*hiker)) {
-        record->activityRoutine = service;
+        record->ActivityRoutine = service;
     }
 }
 
 Routine Activity::FetchGood(Ref<HikerAI> hiker) {
     Reserve(*hiker, _refillPointRequired);
     hiker->GetNavigator().MoveTo(_refillPointRequired->TriggerPosition(), true);
-    while (!CarriesGood(*hiker) && !PileOf(*hiker).IsFull()) {
+    float secondsInVain = 0.0f;
+    while (!CarriesGood(*hiker) && !hiker->Pile().IsFull() && secondsInVain < ShelfPatienceSeconds) {
         co_await Seconds(GoodCheckSeconds);
+        const bool hasHope = hiker->IsTravelling() || _refillPointRequired->IsEmpty();
+        secondsInVain = hasHope ? 0.0f : secondsInVain + GoodCheckSeconds;
     }
-    FindRecord(*hiker)->reservations.pop_back();
+    FindRecord(*hiker)->Reservations.pop_back();
     _refillPointRequired->UnregisterHiker();
 }
 
@@ -174,12 +174,12 @@ Routine Activity::ServeLine() {
 }
 
 bool Activity::CarriesGood(const HikerAI& hiker) const {
-    return PileOf(hiker).Contains(*_refillPointRequired->Item());
+    return hiker.Pile().Contains(*_refillPointRequired->Item());
 }
 
 Activity::RegisteredHiker* Activity::FindRecord(const HikerAI& hiker) {
-    const auto found =
-        std::ranges::find_if(_registeredHikers, [&](const RegisteredHiker& record) { return record.hiker == &hiker; });
+    const auto found = std::ranges::find_if(_registeredHikers,
+                                            [&](const RegisteredHiker& record) { return record.HikerAI == &hiker; });
     return found == _registeredHikers.end() ? nullptr : &*found;
 }
 
@@ -188,8 +188,8 @@ bool Activity::DropRecord(const HikerAI& hiker) {
     if (!record) {
         return false;
     }
-    record->activityRoutine.Kill();
-    for (const Ref<RefillPointInteractable>& refillPoint : record->reservations) {
+    record->ActivityRoutine.Kill();
+    for (const Ref<RefillPointInteractable>& refillPoint : record->Reservations) {
         if (refillPoint) {
             refillPoint->UnregisterHiker();
         }

@@ -50,9 +50,9 @@ protected:
 private:
     /// A hiker who is past the line.
     struct RegisteredHiker {
-        Ref<HikerAI> hiker;
-        RoutineHandle activityRoutine;  ///< Its way to the spot, and then its service.
-        std::vector<Ref<RefillPointInteractable>> reservations;
+        Ref<switchback::HikerAI> HikerAI;
+        RoutineHandle ActivityRoutine;  ///< Its way to the spot, and then its service.
+        std::vector<Ref<RefillPointInteractable>> Reservations;
     };
 
     void OnEntered(Collider& other);

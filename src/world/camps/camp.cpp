@@ -73,7 +73,13 @@ bool Camp::TryRegisterToTent(HikerAI& hiker) const {
 void Camp::OnCreate() {
     _restQueue = Owner().FindInChildren<NavigationQueue>();
     Owner().FindInChildren<EventTriggerListener>()->Enter.Subscribe(this, &Camp::OnEntered);
-    StartRoutine(ServeRestQueue());
+    OnEnable();
+}
+
+void Camp::OnEnable() {
+    if (!_restQueueRoutineHandle.IsRunning()) {
+        _restQueueRoutineHandle = StartRoutine(ServeRestQueue());
+    }
 }
 
 void Camp::OnEntered(Collider& other) {

@@ -13,8 +13,7 @@ class Navigator;
 
 /// A rest site on the trail. Hikers who cross its trigger line up for its tents, and pay into its money stack.
 ///
-/// The trigger listener and the line are the first of their kind among its children. Deactivating a camp ends its
-/// service for good.
+/// The trigger listener and the line are the first of their kind among its children.
 class Camp : public Component {
 public:
     struct GameProfile {
@@ -47,6 +46,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     void OnEntered(Collider& other);
@@ -58,6 +58,7 @@ private:
     Ref<Building> _reparatorSpotBuilding;
 
     Ref<NavigationQueue> _restQueue;
+    RoutineHandle _restQueueRoutineHandle;
     std::shared_ptr<GameProfile> _profile;
 };
 

@@ -52,6 +52,9 @@ void Tent::Fields(FieldVisitor& field) {
 
 void Tent::LoadProfile(std::shared_ptr<GameProfile> profile) {
     _profile = std::move(profile);
+    if (!_profile->Upgrade) {
+        _profile->Upgrade = std::make_shared<UpgradeInteractable::GameProfile>();
+    }
     if (const Ref<UpgradeInteractable> zone = GetUpgradeInteractable()) {
         zone->LoadProfile(_profile->Upgrade);
     }

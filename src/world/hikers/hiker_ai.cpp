@@ -17,6 +17,7 @@
 #include "presentation/effects/emote.h"
 #include "world/activities/activity.h"
 #include "world/camps/camp.h"
+#include "world/characters/carry_character.h"
 #include "world/characters/npc_character.h"
 #include "world/hikers/hiker_spawner.h"
 #include "world/items/item_data.h"
@@ -36,6 +37,11 @@ constexpr float ActivityCheckSeconds = 0.2f;
 constexpr float TurnBackSeconds = 1.0f;
 constexpr float AtExitSquared = 1.0f;
 
+/// One who cannot get any nearer the exit for this long is removed where it stands, or it would keep its place for
+/// good.
+constexpr float StrandedSeconds = 60.0f;
+constexpr float LeastProgressSquared = 0.01f;
+
 struct Habits {
     float staminaPerSecond;
     int trashCountMax;
@@ -51,6 +57,11 @@ Habits HabitsOf(HikerData::HikerType type) {
             return {1.5f, 2};
     }
     return {1.0f, 5};
+}
+
+/// Whether a camp, an activity or a line is still there to serve those who wait for it.
+bool IsOpen(const Ref<Component>& place) {
+    return place && place->Owner().IsActiveInHierarchy();
 }
 
 std::string WithoutCopyMarks(std::string name) {
@@ -101,11 +112,17 @@ void HikerAI::SetState(StateType state) {
     if (state != StateType::GoToRest) {
         LeaveTent();
     }
-    _stateRoutineHandle = StartRoutine(RoutineOf(state));
+    if (state != StateType::None) {
+        _stateRoutineHandle = StartRoutine(RunState(state));
+    }
 }
 
 Navigator& HikerAI::GetNavigator() const {
     return _npcCharacter->GetNavigator();
+}
+
+ItemPile& HikerAI::Pile() const {
+    return *_npcCharacter->GetCarryCharacter().GetItemPile();
 }
 
 IInventory& HikerAI::Inventory() {
@@ -232,6 +249,13 @@ void HikerAI::OnDisable() {
     SetState(StateType::None);
 }
 
+Routine HikerAI::RunState(StateType state) {
+    co_await NextFrame();
+    // Every state begins with an order to walk, which would throw the hiker off the link and then be forgotten.
+    co_await Until([this] { return !GetNavigator().IsOnOffMeshLink(); });
+    co_await RoutineOf(state);
+}
+
 Routine HikerAI::RoutineOf(StateType state) {
     switch (state) {
         case StateType::WaitForRest:
@@ -251,10 +275,10 @@ Routine HikerAI::RoutineOf(StateType state) {
 }
 
 Routine HikerAI::Hike() {
-    co_await NextFrame();
-    WalkTo(NormalLevel::Current()->HikeEndPos());
+    const Vector3 summit = NormalLevel::Current()->HikeEndPos();
+    GetNavigator().MoveTo(summit, true);
     while (IsTravelling() || !_turnBackRoutineHandle.IsRunning()) {
-        KeepWalkingTo(NormalLevel::Current()->HikeEndPos());
+        KeepWalkingTo(summit);
         co_await Seconds(WalkCheckSeconds);
         // A ride is no effort, and litter dropped from it would hang in the air.
         if (GetNavigator().IsOnOffMeshLink()) {
@@ -270,11 +294,10 @@ Routine HikerAI::Hike() {
 }
 
 Routine HikerAI::UseActivity() {
-    co_await NextFrame();
     _joinedActivity = _currentActivity;
     _inActivity = true;
     if (_joinedActivity && (_joinedActivity->TryRegister(*this) || _joinedActivity->TryRegisterToQueue(*this))) {
-        while (_inActivity && _joinedActivity && _joinedActivity->Owner().IsActiveInHierarchy()) {
+        while (_inActivity && IsOpen(_joinedActivity)) {
             co_await Seconds(ActivityCheckSeconds);
         }
     }
@@ -283,42 +306,53 @@ Routine HikerAI::UseActivity() {
 }
 
 Routine HikerAI::WaitForRest() {
-    co_await NextFrame();
-    const Ref<NavigationQueue> line = _currentCamp->RestQueue();
-    const bool gotTentAtOnce = line->Navigators().empty() && _currentCamp->TryRegisterToTent(*this);
-    if (!gotTentAtOnce && line->AddNavigator(GetNavigator())) {
-        _currentQueue = line;
-        co_await Until([this] { return _assignedTent || !_currentQueue; });
+    if (IsOpen(_currentCamp)) {
+        const Ref<NavigationQueue> line = _currentCamp->RestQueue();
+        const bool gotTentAtOnce = line->Navigators().empty() && _currentCamp->TryRegisterToTent(*this);
+        if (!gotTentAtOnce && line->AddNavigator(GetNavigator())) {
+            _currentQueue = line;
+            co_await Until([this] { return _assignedTent || !IsOpen(_currentQueue); });
+        }
     }
     SetState(_assignedTent ? StateType::GoToRest : StateType::Hike);
 }
 
 Routine HikerAI::GoToRest() {
-    co_await NextFrame();
-    GetNavigator().MoveTo(_assignedTent->EnterTransform(), true);
-    while (IsTravelling()) {
-        co_await NextFrame();
+    if (_assignedTent) {
+        GetNavigator().MoveTo(_assignedTent->EnterTransform(), true);
+        co_await Until([this] { return !IsTravelling(); });
     }
-    co_await _assignedTent->Sleep();
-
-    LootMoney();
-    SetStamina(_stamina + StaminaFromRest);
-    _emote->ShowHappy();
+    if (_assignedTent) {
+        co_await _assignedTent->Sleep();
+        LootMoney();
+        SetStamina(_stamina + StaminaFromRest);
+        _emote->ShowHappy();
+    }
     SetState(StateType::Hike);
 }
 
 Routine HikerAI::Leave() {
-    co_await NextFrame();
-    const Ref<NormalLevel> level = NormalLevel::Current();
     if (!_sawSummit) {
         _emote->ShowSad();
     }
-    WalkTo(level->ExitPos());
-    while (Vector3Utils::SqrDistanceXZ(GetNavigator().Position(), level->ExitPos()) > AtExitSquared) {
-        KeepWalkingTo(level->ExitPos());
+    co_await WalkToExit(NormalLevel::Current()->ExitPos());
+    NormalLevel::Current()->HikerSpawner()->Unspawn(*this);
+}
+
+Routine HikerAI::WalkToExit(Vector3 exit) {
+    GetNavigator().MoveTo(exit, true);
+    for (float standingSeconds = 0.0f; Vector3Utils::SqrDistanceXZ(GetNavigator().Position(), exit) > AtExitSquared;) {
+        const Vector3 before = GetNavigator().Position();
+        if (standingSeconds >= StrandedSeconds) {
+            LogWarning(fmt::format("A hiker found no way to the exit from ({:.1f}, {:.1f}).", before.x, before.z));
+            co_return;
+        }
+        KeepWalkingTo(exit);
         co_await Seconds(WalkCheckSeconds);
+        const bool isGettingOn = GetNavigator().IsOnOffMeshLink() ||
+                                 DistanceSquared(GetNavigator().Position(), before) > LeastProgressSquared;
+        standingSeconds = isGettingOn ? 0.0f : standingSeconds + WalkCheckSeconds;
     }
-    level->HikerSpawner()->Unspawn(*this);
 }
 
 Routine HikerAI::TurnBack() {
@@ -338,18 +372,9 @@ Routine HikerAI::Pay(Ref<MoneyStack> moneyStack, int value) {
     co_await moneyStack->AddJumpToOrDrop(SpawnCoin(value));
 }
 
-void HikerAI::WalkTo(const Vector3& position) {
-    // An order would cancel the crossing; KeepWalkingTo gives it afterwards.
-    if (!GetNavigator().IsOnOffMeshLink()) {
-        GetNavigator().MoveTo(position, true);
-    }
-}
-
 void HikerAI::KeepWalkingTo(const Vector3& position) {
-    const Navigator& navigator = GetNavigator();
-    const bool isOnItsWay = navigator.IsMoving() && Approximately(navigator.TargetPosition(), position);
-    if (!isOnItsWay && !_turnBackRoutineHandle.IsRunning()) {
-        WalkTo(position);
+    if (!IsTravelling() && !_turnBackRoutineHandle.IsRunning()) {
+        GetNavigator().MoveTo(position, true);
     }
 }
 

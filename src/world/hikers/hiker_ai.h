@@ -14,6 +14,7 @@ class Camp;
 class Emote;
 class HikerData;
 class HikerInventory;
+class ItemPile;
 class MoneyStack;
 class NavigationQueue;
 class Navigator;
@@ -48,6 +49,7 @@ public:
     const Ref<switchback::NPCCharacter>& NPCCharacter() const { return _npcCharacter; }
     const Ref<switchback::Emote>& Emote() const { return _emote; }
     Navigator& GetNavigator() const;
+    ItemPile& Pile() const;
 
     IInventory& Inventory() override;
     Ref<Transform> CollectTransform() const override;
@@ -101,18 +103,19 @@ protected:
     void OnDisable() override;
 
 private:
+    Routine RunState(StateType state);
     Routine RoutineOf(StateType state);
     Routine Hike();
     Routine UseActivity();
     Routine WaitForRest();
     Routine GoToRest();
     Routine Leave();
+    Routine WalkToExit(Vector3 exit);
     Routine TurnBack();
     Routine ThrowExcessTrash();
     Routine Pay(Ref<MoneyStack> moneyStack, int value);
 
     void KeepWalkingTo(const Vector3& position);
-    void WalkTo(const Vector3& position);
     void LeaveActivity();
     void LeaveRestQueue();
     void LeaveTent();

@@ -65,8 +65,8 @@ void ItemObject::SetIsPickable(bool isPickable) {
 void ItemObject::SetUsePhysic(bool usePhysic) {
     if (usePhysic != _usePhysic || !_isInitialized) {
         _usePhysic = usePhysic;
-        _firstTimeInert.reset();
         RefreshPhysicsBody();
+        RestartSettling();
     }
 }
 
@@ -100,20 +100,7 @@ void ItemObject::OnEnable() {
     if (!_container) {
         SetIsPickable(_isPickableOnSpawn);
     }
-}
-
-void ItemObject::OnFrame() {
-    if (!_usePhysic || !_autoDisablePhysic || !_physicsBody) {
-        return;
-    }
-    if (LengthSquared(_physicsBody->Velocity()) >= RestingSpeedSquared ||
-        LengthSquared(_physicsBody->AngularVelocity()) >= RestingSpeedSquared) {
-        _firstTimeInert.reset();
-    } else if (!_firstTimeInert) {
-        _firstTimeInert = Time::Now();
-    } else if (Time::Now() - *_firstTimeInert >= AutoDisablePhysicInertDuration) {
-        SetUsePhysic(false);
-    }
+    RestartSettling();
 }
 
 // An item that goes out together with its container stays in it: hiding a stack, or destroying its level, must not
@@ -164,6 +151,28 @@ void ItemObject::RefreshPhysicsBody() {
         _physicsBody->SetIsKinematic(!_usePhysic);
         _physicsBody->SetDetectCollisions(_usePhysic || IsPickable());
     }
+}
+
+// A routine and not a frame step, so that the thousands of items that lie about cost nothing.
+void ItemObject::RestartSettling() {
+    _settleHandle.Kill();
+    _firstTimeInert.reset();
+    if (_usePhysic && _autoDisablePhysic && _physicsBody) {
+        _settleHandle = StartRoutine(Settle());
+    }
+}
+
+Routine ItemObject::Settle() {
+    do {
+        co_await NextFrame();
+        if (LengthSquared(_physicsBody->Velocity()) < RestingSpeedSquared &&
+            LengthSquared(_physicsBody->AngularVelocity()) < RestingSpeedSquared) {
+            _firstTimeInert = _firstTimeInert.value_or(Time::Now());
+        } else {
+            _firstTimeInert.reset();
+        }
+    } while (!_firstTimeInert || Time::Now() - *_firstTimeInert < AutoDisablePhysicInertDuration - TimeTolerance);
+    SetUsePhysic(false);
 }
 
 void ItemObject::PickUp(Collider& other) {

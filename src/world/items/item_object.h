@@ -75,7 +75,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnUnspawn() override;
@@ -85,9 +84,13 @@ private:
     friend class SpawnedItem;
 
     static constexpr float RestingSpeedSquared = 0.1f;
+    /// Frame times may add up to a hair under the round figure.
+    static constexpr float TimeTolerance = 1e-5f;
 
     Ref<ItemObject> OriginalOf(ItemData& itemData);
     void RefreshPhysicsBody();
+    void RestartSettling();
+    Routine Settle();
     void PickUp(Collider& other);
 
     Ref<Collider> _pickableTrigger;  ///< On an object of its own, which is active exactly while the item is pickable.
@@ -103,6 +106,7 @@ private:
     Ref<RigidBody> _physicsBody;
     Ref<IItemObjectContainer> _container;
     RoutineHandle _jump;
+    RoutineHandle _settleHandle;
 };
 
 /// An item during its present stay in the world. Unlike a `Ref` it tests false once the item has gone back to the pool,

@@ -102,13 +102,11 @@ int PlayerInventory::AddItems(ItemData& itemData, int count, bool force) {
 // Forcing changes nothing here: money is always welcome, and a full pile has no room either way.
 RoutineHandle PlayerInventory::AddItemObject(ItemObject& itemObject, bool /*force*/) {
     const ItemData& data = *itemObject.Data();
-    if (!WouldTake(data)) {
-        return {};
-    }
     if (IsPileable(data)) {
-        return Carry(itemObject, CarriedPile());
+        return AddPileableItemObject(itemObject);
     }
-    return Routines::Start(AddToHUDAnimation(itemObject, CounterOf(data)));
+    const Ref<UICurrency> counter = CounterOf(data);
+    return counter ? Routines::Start(AddToHUDAnimation(itemObject, counter)) : RoutineHandle();
 }
 
 RoutineHandle PlayerInventory::AddItemObject(ItemObject& itemObject, AudioClips /*collectingItemsAudioClips*/,
@@ -162,6 +160,10 @@ void PlayerInventory::RefreshCounter(ItemData& data) const {
     if (const Ref<UICurrency> counter = CounterOf(data)) {
         counter->Refresh(_items->GetDataCount(data), false);
     }
+}
+
+RoutineHandle PlayerInventory::AddPileableItemObject(ItemObject& itemObject) {
+    return WouldTake(*itemObject.Data()) ? Carry(itemObject, CarriedPile()) : RoutineHandle();
 }
 
 Routine PlayerInventory::AddToHUDAnimation(SpawnedItem item, Ref<UICurrency> counter) {

@@ -57,6 +57,7 @@ private:
     ItemPile& CarriedPile() const;
     void RefreshCounter(ItemData& data) const;
 
+    RoutineHandle AddPileableItemObject(ItemObject& itemObject);
     Routine AddToHUDAnimation(SpawnedItem item, Ref<UICurrency> counter);
     Routine Rise(SpawnedItem item, Vector3 top);
 

@@ -10,8 +10,8 @@ namespace {
 
 struct Shells {
     /// By the ids of the model and of the template.
-    std::map<std::pair<ObjectId, ObjectId>, Ref<PoolableObject>> originalsTable;
-    std::set<Ref<PoolableObject>> spawnedObjects;
+    std::map<std::pair<ObjectId, ObjectId>, Ref<PoolableObject>> OriginalsTable;
+    std::set<Ref<PoolableObject>> SpawnedObjects;
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ void PoolableObject::Preload(const IPoolableObjectModel& model, int count) {
 }
 
 const std::set<Ref<PoolableObject>>& PoolableObject::SpawnedObjects() {
-    std::set<Ref<PoolableObject>>& spawned = PerEngine<Shells>().spawnedObjects;
+    std::set<Ref<PoolableObject>>& spawned = PerEngine<Shells>().SpawnedObjects;
     // One that was never active gets no destruction step in which to leave.
     std::erase_if(spawned, [](const Ref<PoolableObject>& shell) { return !shell; });
     return spawned;
@@ -56,14 +56,14 @@ void PoolableObject::Clear() {
 
 Ref<PoolableObject> PoolableObject::GetOrCreateOriginal(const IPoolableObjectModel& model) {
     const std::pair key(model.ModelId(), Id());
-    if (const Ref<PoolableObject> known = PerEngine<Shells>().originalsTable[key]) {
+    if (const Ref<PoolableObject> known = PerEngine<Shells>().OriginalsTable[key]) {
         return known;
     }
     const auto shell = ComponentExtender::InstantiateInactive(Ref(this), {.parent = Pool::Instance().GetTransform()});
     shell->Owner().SetActive(true);
     shell->_model = model.Instantiate(shell->_modelParent)->GetTransform();
     shell->Owner().SetActive(false);
-    return PerEngine<Shells>().originalsTable[key] = shell;
+    return PerEngine<Shells>().OriginalsTable[key] = shell;
 }
 
 void PoolableObject::OnCreate() {
@@ -75,12 +75,12 @@ void PoolableObject::OnCreate() {
 
 void PoolableObject::OnDestroy() {
     PoolableBehaviour::OnDestroy();
-    PerEngine<Shells>().spawnedObjects.erase(this);
+    PerEngine<Shells>().SpawnedObjects.erase(this);
 }
 
 void PoolableObject::OnSpawn() {
     PoolableBehaviour::OnSpawn();
-    std::set<Ref<PoolableObject>>& spawned = PerEngine<Shells>().spawnedObjects;
+    std::set<Ref<PoolableObject>>& spawned = PerEngine<Shells>().SpawnedObjects;
     if (_spareEntry) {
         spawned.insert(std::move(_spareEntry));
     } else {
@@ -90,7 +90,7 @@ void PoolableObject::OnSpawn() {
 
 void PoolableObject::OnUnspawn() {
     PoolableBehaviour::OnUnspawn();
-    _spareEntry = PerEngine<Shells>().spawnedObjects.extract(this);
+    _spareEntry = PerEngine<Shells>().SpawnedObjects.extract(this);
 }
 
 }  // namespace switchback

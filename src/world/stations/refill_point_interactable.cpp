@@ -47,10 +47,12 @@ void RefillPointInteractable::Operations(OperationVisitor& operation) {
 void RefillPointInteractable::LoadProfile(std::shared_ptr<GameProfile> profile) {
     _profile = std::move(profile);
     SetItemsCount(ItemsCount());
+    ServeWaitingHikers();
 }
 
 void RefillPointInteractable::ManualRemove(int countRemoved) {
     SetItemsCount(SaturatingSubtract(ItemsCount(), countRemoved));
+    ServeWaitingHikers();
 }
 
 bool RefillPointInteractable::CanInteract(IInteractor& interactor) {

@@ -96,7 +96,7 @@ Routine LoaderAI::Idle() {
     }
     StopWalking();
     co_await NextFrame();
-    if (_targetRefillPoint) {
+    if (Enabled()) {
         SetState(StateType::Loading);
     }
 }

@@ -11,6 +11,11 @@ namespace {
 constexpr float NavigationCheckSeconds = 0.1f;
 constexpr float CheckSeconds = 0.2f;
 
+/// A save may call a tent worn out that is not pitched, and nobody can stand in that.
+bool NeedsRepair(const Ref<Tent>& tent) {
+    return tent && !tent->IsRepaired() && tent->IsBuilt();
+}
+
 }  // namespace
 
 ReparatorAI::ReparatorAI() : WorkerAI(NavigationCheckSeconds) {}
@@ -28,7 +33,7 @@ void ReparatorAI::SetState(StateType state) {
 
 bool ReparatorAI::TryGetTentToRepair(Ref<Tent>& tent) const {
     const std::vector<Ref<Tent>>& tents = _camp->Tents();
-    const auto found = std::ranges::find_if(tents, [](const Ref<Tent>& each) { return each && !each->IsRepaired(); });
+    const auto found = std::ranges::find_if(tents, NeedsRepair);
     tent = found != tents.end() ? *found : nullptr;
     return tent.IsAlive();
 }
@@ -64,7 +69,7 @@ Routine ReparatorAI::Idle() {
 }
 
 Routine ReparatorAI::Repair() {
-    for (co_await NextFrame(); _targetTent && !_targetTent->IsRepaired(); co_await Seconds(CheckSeconds)) {
+    for (co_await NextFrame(); NeedsRepair(_targetTent); co_await Seconds(CheckSeconds)) {
         WalkTo(_targetTent->GetTransform().Position());
     }
     SetState(StateType::GoToRest);

@@ -17,6 +17,7 @@ class WorkerAI : public Component {
 public:
     const Ref<switchback::NPCCharacter>& NPCCharacter() const { return _npcCharacter; }
     void SetNPCCharacter(Ref<switchback::NPCCharacter> body) { _npcCharacter = std::move(body); }
+    ItemPile& Pile() const;
 
 protected:
     /// It looks this often whether the navigation meshes are built; 0 is every frame.
@@ -27,7 +28,6 @@ protected:
     /// Ends the running state routine and starts this one, which must not change the state in its first step.
     void RunState(Routine routine);
 
-    ItemPile& Pile() const;
     Navigator& GetNavigator() const;
     // An order that is given on the elevator waits until the ride is over.
     void WalkTo(Vector3 position);

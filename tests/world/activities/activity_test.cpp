@@ -2,11 +2,9 @@
 
 #include "navigation/places/navigation_position_group.h"
 #include "navigation/places/navigation_queue.h"
-#include "world/characters/carry_character.h"
+#include "support/game_items.h"
 #include "world/characters/game_character_movement.h"
-#include "world/characters/npc_character.h"
 #include "world/hikers/hiker_fixture.h"
-#include "world/items/item_pile.h"
 #include "world/items/money_stack.h"
 #include "world/player/game_player.h"
 #include "world/stations/refill_point_interactable.h"
@@ -47,8 +45,6 @@ protected:
         return hikers;
     }
 
-    static ItemPile& PileOf(GameCharacter& body) { return *body.GetCarryCharacter().GetItemPile(); }
-
     void PlayerBringsAGood() {
         PileOf(*Player().ControlledCharacter()).Add(*SpawnItem(*shelf->Item(), {}));
         WarpPlayer(shelf->TriggerPosition());
@@ -75,7 +71,7 @@ TEST_P(EveryActivityTest, HikersQueueFetchAreServedPayAndWalkOn) {
     ASSERT_TRUE(RunUntil([&] { return Takings() == 3 * Price; }));
     EXPECT_EQ(shelf->ItemsCount(), 2);
     for (const Ref<HikerAI>& hiker : std::span(hikers).first(3)) {
-        EXPECT_TRUE(PileOf(*hiker->NPCCharacter()).Contains(*shelf->Item()));
+        EXPECT_TRUE(hiker->Pile().Contains(*shelf->Item()));
         EXPECT_EQ(hiker->HasWalkingStick(), GetParam() == "equipment_renter");
         EXPECT_EQ(hiker->Stamina() > 60, GetParam() != "equipment_renter");
     }
@@ -100,12 +96,22 @@ TEST_F(ActivityTest, HikerWhoFindsTheShelfEmptiedIsServedOnceItIsRestocked) {
 TEST_F(ActivityTest, HikerWithAFullPileGivesUp) {
     Open("hot_spring", 3);
     const Ref<HikerAI> hiker = SpawnAt({0, 0, -6});
-    for (ItemPile& pile = PileOf(*hiker->NPCCharacter()); !pile.IsFull();) {
-        pile.Add(*SpawnItem(*Content::LoadData<ItemData>("data/items/WaterBottle"), {}));
+    for (ItemPile& pile = hiker->Pile(); !pile.IsFull();) {
+        pile.Add(*SpawnItem(ItemKind("WaterBottle"), {}));
     }
     ASSERT_TRUE(Reaches(hiker, HikerState::Activity));
     EXPECT_TRUE(RunUntil([&] { return hiker->SawSummit(); }));
     EXPECT_EQ(Takings(), 0);
+}
+
+TEST_F(ActivityTest, HikerWhoCannotGetAtTheGoodsGivesUp) {
+    Open("hot_spring", 1);
+    Build(R"({"template": "templates/stations/solid", "position": [-3.7, 1, -1.2], "with": {"size": [3.6, 2, 3]}})");
+    const Ref<HikerAI> hiker = Arrive(1)[0];
+    ASSERT_EQ(hiker->State(), HikerState::Activity);
+    EXPECT_TRUE(RunUntil([&] { return hiker->SawSummit(); }));
+    EXPECT_EQ(Takings(), 0);
+    EXPECT_TRUE(shelf->CanRegisterCustomer());
 }
 
 TEST_F(ActivityTest, RushLargerThanSpotsAndLineLeavesNobodyBehind) {

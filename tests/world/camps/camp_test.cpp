@@ -128,6 +128,23 @@ TEST_F(CampTest, SleeperWhoLeavesOrIsDestroyedFreesTheTentUnpaid) {
     }
 }
 
+TEST_F(CampTest, HiddenCampSendsItsLineOnAndServesAgainOnceShown) {
+    PitchTents();
+    for (const Ref<Tent>& tent : TheCamp().Tents()) {
+        tent->LoadProfile(std::make_shared<Tent::GameProfile>(Tent::GameProfile{.UseLeft = 0}));
+    }
+    for (const bool isHidden : {true, false}) {
+        const Ref<HikerAI> hiker = SpawnAt(BeforeTheCamp);
+        Step();
+        hiker->OnCampEnter(TheCamp());
+        RunFor(1);
+        ASSERT_EQ(hiker->State(), HikerState::WaitForRest);
+        isHidden ? TheCamp().Owner().SetActive(false) : WestTent().Repair();
+        EXPECT_TRUE(Reaches(hiker, isHidden ? HikerState::Hike : HikerState::GoToRest, 5));
+        TheCamp().Owner().SetActive(true);
+    }
+}
+
 TEST_F(CampTest, RecordIsFittedToTheTents) {
     for (const int savedCount : {0, 1, 3}) {
         const auto record = std::make_shared<Camp::GameProfile>();
@@ -135,6 +152,10 @@ TEST_F(CampTest, RecordIsFittedToTheTents) {
         TheCamp().LoadProfile(record);
         EXPECT_THAT(record->Tents, testing::ElementsAre(testing::NotNull(), testing::NotNull()));
     }
+
+    const auto damaged = std::make_shared<Tent::GameProfile>(Tent::GameProfile{.Upgrade = nullptr});
+    WestTent().LoadProfile(damaged);
+    EXPECT_EQ(WestTent().Rank(), 0);
 }
 
 }  // namespace

@@ -114,6 +114,19 @@ TEST_F(HikerTest, OneThatCannotGetThroughLeavesWhenItsStaminaEnds) {
     EXPECT_TRUE(RunUntil([&] { return !hiker; }));
 }
 
+TEST_F(HikerTest, OneThatIsCutOffFromTheExitIsRemovedInTheEnd) {
+    StartTrail(R"({"template": "templates/stations/solid", "position": [0, 1, -15], "with": {"size": [70, 2, 1]}})");
+    const Ref<HikerAI> hiker = SpawnAt({25, 0, -10});
+    Step();
+    hiker->SetState(HikerState::Leave);
+    Time::SetScale(10);
+    RunFor(5.5f);
+    EXPECT_TRUE(hiker);
+    RunFor(1.5f);
+    EXPECT_FALSE(hiker);
+    EXPECT_TRUE(HasLogged("no way to the exit"));
+}
+
 TEST_F(HikerTest, LeavingHikerThatIsStoppedAtTheSummitWalksOn) {
     StartTrail();
     const Ref<HikerAI> hiker = SpawnAt({-2, 0, 29});

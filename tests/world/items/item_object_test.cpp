@@ -66,6 +66,19 @@ TEST_F(ItemObjectTest, PhysicsStopsForGoodOnceItRests) {
     EXPECT_FALSE(spawn()->UsePhysic());
 }
 
+TEST_F(ItemObjectTest, StopsWhereItFallsIntoWater) {
+    Build(R"({"template": "templates/terrain/water_volume", "BoxCollider": {"isTrigger": true, "size": [4, 6, 4]}})",
+          {.position = FarAway});
+    Content::Provide("templates/floating_item.json", R"({"template": "templates/items/item", "layer": "LootablePhysic",
+        "ItemObject": {"_usePhysic": true}, "RigidBody": {}, "BoxCollider": {"size": 0.4}, "BuoyantItemObject": {}})");
+    const Ref<ItemObject> item = Content::LoadTemplate("templates/floating_item")
+                                     ->Find<ItemObject>()
+                                     ->Spawn(ItemKind("Gem"), FarAway + 5.0f * Vectors::Up, IdentityRotation, 1);
+    RunFor(2.0f);
+    EXPECT_FALSE(item->UsePhysic());
+    EXPECT_NEAR(item->GetTransform().Position().y, 3.1f, 0.3f);
+}
+
 TEST_F(ItemObjectTest, APileGivesUpItsNewestItemOfAKindAndClosesTheGap) {
     ItemPile& pile = PileOf(Player());
     Fill(pile, "LitterCan", 1, 7);

@@ -2,6 +2,8 @@
 
 #include "foundation/scene/layer.h"
 #include "navigation/ground/platform_ground.h"
+#include "navigation/places/navigation_queue.h"
+#include "world/activities/activity.h"
 #include "world/characters/npc_character.h"
 #include "world/hikers/hiker_fixture.h"
 
@@ -41,6 +43,18 @@ TEST_F(ElevatorTest, CarriesAHikerUpAndDownAgain) {
     ASSERT_TRUE(RunUntil([&] { return hiker->SawSummit(); }));
     EXPECT_EQ(hiker->Owner().Layer(), Layer::CharacterPhysicDefault());
     EXPECT_TRUE(RunUntil([&] { return !hiker; }, 40));
+}
+
+TEST_F(ElevatorTest, RiderWhoIsDrawnIntoAnActivityFinishesTheRideFirst) {
+    const Ref<SceneObject> spring = Build(R"({"template": "templates/activities/hot_spring", "position": [20, 0, -10],
+        "Building": null, "overrides": {"SpendArea": null}})");
+    const Ref<HikerAI> hiker = SpawnAt({0, 0, -8});
+    ASSERT_TRUE(RunUntil([] { return PlatformHeight() > 1.0f; }));
+    hiker->OnActivityEnter(spring->FindInChildren<Activity>());
+    RunFor(0.3f);
+    EXPECT_TRUE(hiker->GetNavigator().IsOnOffMeshLink());
+    EXPECT_TRUE(RunUntil([&] { return !spring->FindInChildren<NavigationQueue>()->Navigators().empty(); }));
+    EXPECT_NEAR(hiker->GetNavigator().Position().y, Rise, 0.2f);
 }
 
 TEST_F(ElevatorTest, CrowdsInBothDirectionsAllGetAcrossWithoutFloating) {
