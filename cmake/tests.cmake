@@ -15,7 +15,7 @@ add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest)
 target_precompile_headers(test_support PRIVATE src/engine/precompiled.h <gmock/gmock.h> <gtest/gtest.h>)
-set_source_files_properties(tests/support/engine_test.cpp PROPERTIES
+set_source_files_properties(tests/support/engine_test.cpp tests/fuzz/sandbox.cpp tests/fuzz/seeds_test.cpp PROPERTIES
     COMPILE_DEFINITIONS TEST_CONTENT_FOLDER="${PROJECT_SOURCE_DIR}/tests/content")
 
 add_library(game_test_support INTERFACE)
@@ -60,6 +60,21 @@ list(REMOVE_ITEM test_folders support)
 foreach(folder IN LISTS test_folders)
     add_test_program(${folder})
 endforeach()
+
+# The programs that tools/fuzz runs.
+if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
+    file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp tests/fuzz/driver/json_mutator.cpp)
+    list(FILTER fuzz_sources EXCLUDE REGEX "_test\\.cpp$")
+    add_library(fuzz_targets OBJECT EXCLUDE_FROM_ALL ${fuzz_sources})
+    target_include_directories(fuzz_targets PUBLIC tests)
+    build_on(fuzz_targets app)
+    foreach(reader IN ITEMS Save Preferences Content)
+        string(TOLOWER ${reader}_fuzzer program)
+        add_executable(${program} EXCLUDE_FROM_ALL tests/fuzz/driver/entry.cpp)
+        target_compile_definitions(${program} PRIVATE FUZZ_TARGET=Fuzz${reader})
+        target_link_libraries(${program} PRIVATE fuzz_targets -fsanitize=fuzzer)
+    endforeach()
+endif()
 
 # Each bench/<name>_bench.cpp is the program <name>_bench; those in bench/engine/ and bench/foundation/ see only that
 # layer.

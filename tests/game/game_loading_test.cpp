@@ -159,6 +159,19 @@ TEST_F(GameLoadingTest, AFailedSaveIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(TakeErrors().size(), 3);
 }
 
+TEST_F(GameLoadingTest, TheDownloadSizeIsAskedForAgainOnceThePlayerHasConnected) {
+    StartGame();
+    CurrentDevice().reachability = Reachability::NotReachable;
+    const Task<std::int64_t> size = GameLevel::GetAssetDownloadSizeAsync(GameLevel::RemoteGameLevelsLabel);
+    RunFor(1);
+    EXPECT_FALSE(size.IsDone());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Failed to get download size"));
+
+    CurrentDevice().reachability = Reachability::ReachableViaCarrierDataNetwork;
+    TapButtonOf(Message());
+    EXPECT_TRUE(RunUntil([&] { return size.IsDone(); }, 2));
+}
+
 TEST_F(GameLoadingTest, ABrokenMainSceneLeavesTheLoadingScreenUp) {
     Content::Provide("scenes/main.json", "{");
     Scene::Load("scenes/boot");

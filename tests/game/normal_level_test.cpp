@@ -66,6 +66,23 @@ TEST_F(NormalLevelTest, SavesItsTilesInASparseGrid) {
     EXPECT_TRUE(Level().GetTile(9, 2)->IsUnlocked());
 }
 
+TEST_F(NormalLevelTest, TheRecordKeepsTheRowsThatHaveAnObjectAndGainsThoseThatAreMissing) {
+    WriteLevelRecord(R"(
+        "Camps": [{"Tents": [{"Upgrade": {"MoneySpent": 5}}, {"UseLeft": 9}]}, {"Tents": []}],
+        "SpendAreas": [{"VGuid": {"_value": "00000000-0000-0000-0000-000000000009"}, "MoneySpent": 1},
+                       {"VGuid": {"_value": "00000000-0000-0000-0000-000000000003"}, "MoneySpent": 7}])");
+    StartGame(R"({"template": "templates/testing/saved_things"})");
+    EXPECT_EQ(ToJson(Record()),
+              R"({"GameLevelData":{"_dataId":"LEVEL.Mountain"},)"
+              R"("Camps":[{"Tents":[{"UseLeft":1,"Upgrade":{"Rank":0,"MoneySpent":5}}]}],)"
+              R"("SpendAreas":[{"VGuid":{"_value":"00000000-0000-0000-0000-000000000003"},"MoneySpent":7}],)"
+              R"("RefillPoints":[{"VGuid":{"_value":"00000000-0000-0000-0000-000000000001"},"ItemsCount":0}],)"
+              R"("MoneyStacks":[{"VGuid":{"_value":"00000000-0000-0000-0000-000000000002"},)"
+              R"("ItemDataIDs":[],"Values":[],"TotalValue":0}],"Objectives":{"CompletedObjectivesIndex":0},)"
+              R"("CoordinateMin":{"x":0,"y":2},"CoordinateSize":{"x":3,"y":2},)"
+              R"("RequiredMoneyLefts":[10,0,0,0,0,20],"ExpPoints":0})");
+}
+
 TEST_F(NormalLevelTest, ARecordOfAnotherGridIsCarriedOverByCoordinates) {
     struct Case {
         const char* grid;

@@ -9,15 +9,7 @@ namespace {
 
 using Operation = FaultyFileSystem::Operation;
 
-class SaveFilesTest : public SaveTest {
-protected:
-    static bool SaveWithDays(int days) {
-        GameProfile profile;
-        profile.Version = "1.0.0";
-        profile.NumberOfDays = days;
-        return GameProfile::SaveFile(profile);
-    }
-};
+using SaveFilesTest = SaveTest;
 
 TEST_F(SaveFilesTest, ASaveIsGzippedJsonNamedAfterItsTime) {
     GameProfile profile;
@@ -80,6 +72,9 @@ TEST_F(SaveFilesTest, DamagedSavesAreLoggedAndPassedOver) {
         Gzip::Compress(R"({"Version": "1.0.0", "Note": )" + std::string(100'000, '[')),
         Gzip::Compress(R"({"Version": "1.0.0", "NumberOfDays": "many"})"),
         Gzip::Compress(R"({"Version": "1.0.0", "NormalLevels": {"_rows": [null]}})"),
+        Gzip::Compress(R"({"Version": "1.0.0", "Player": null})"),
+        Gzip::Compress(R"({"Version": "1.0.0", "NumberOfDays": null})"),
+        Gzip::Compress(fmt::format(R"({{"Version": "1.0.0", "Note": [{}]}})", fmt::join(std::vector(600'000, 0), ","))),
         Gzip::Compress(R"({"Version": ""})"),
         Gzip::Compress("{}"),
     };
@@ -93,6 +88,18 @@ TEST_F(SaveFilesTest, DamagedSavesAreLoggedAndPassedOver) {
     EXPECT_EQ(TakeErrors().size(), damaged.size());
     EXPECT_TRUE(HasLogged("Save version is null"));
     EXPECT_TRUE(HasLogged("Save version is empty"));
+}
+
+TEST_F(SaveFilesTest, WhatOtherToolsWriteIsUnderstood) {
+    WriteSave(R"("SaveDate": {"Ticks": 6.385015e+17}, "NextDaySaveDate": {"Ticks": 100000000000000000000},
+                 "NumberOfDays": 3.0, "AppRatingRequestTimeLeft": 1e300, "NormalLevels": {"_rows": [
+                     {"GameLevelData": {"_dataId": null}, "Camps": [null, {"Tents": [null]}], "RequiredMoneyLefts": null}]})");
+    const std::shared_ptr<GameProfile> profile = NewestSave();
+    EXPECT_EQ(profile->SaveDate.Ticks, 638'501'500'000'000'000);
+    EXPECT_EQ(profile->NextDaySaveDate.Ticks, 0);
+    EXPECT_EQ(profile->NumberOfDays, 3);
+    EXPECT_EQ(profile->AppRatingRequestTimeLeft, std::numeric_limits<float>::max());
+    EXPECT_EQ(profile->NormalLevels[0]->Camps.size(), 2);
 }
 
 TEST_F(SaveFilesTest, ElapsedSecondsAreNeverNegativeAndNeverWrap) {

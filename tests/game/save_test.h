@@ -27,6 +27,13 @@ protected:
             Gzip::Compress(R"({"Version": "1.0.0", "CurrentLevel": {"_dataId": "LEVEL.Mountain"}, )" + keys + "}"));
     }
 
+    static bool SaveWithDays(int days) {
+        GameProfile profile;
+        profile.Version = "1.0.0";
+        profile.NumberOfDays = days;
+        return GameProfile::SaveFile(profile);
+    }
+
     static std::shared_ptr<GameProfile> NewestSave() {
         std::shared_ptr<GameProfile> profile;
         GameProfile::LoadFile(profile, /*migrate=*/true);

@@ -5,7 +5,7 @@ import random
 from synth import (bell, knock, looped, marimba, mixed, noise, peaking_at, pitch, run_of, string, struck, swelling,
                    tone, with_room)
 
-# Peaks. They are low because the mixer raises effects by 10 dB and lowers the music by 20.
+# Peaks. They are low because the mixer plays effects 20 dB louder than the music.
 FAINT, SOFT, CLEAR, LOUD = 0.03, 0.07, 0.13, 0.24
 TAKES = (1, 2, 3)
 

@@ -108,13 +108,18 @@ void ReadField(Gradient& value, const FieldReader& reader);
 void ReadField(Bounds& value, const FieldReader& reader);
 void ReadField(Rect& value, const FieldReader& reader);
 
+/// Saved rows that are matched by their place in a list say so with `static constexpr bool IsMatchedByPlace = true`.
+/// Only their lists may have empty places.
+template <class T>
+concept PlacedRow = T::element_type::IsMatchedByPlace;
+
 template <class T>
 void ReadField(std::vector<T>& values, const FieldReader& reader) {
     values.clear();
     for (std::size_t i = 0; i < reader.Size(); ++i) {
         T value{};
         const FieldReader item = reader.At(i);
-        if (item.IsNull() && !item.IsContent()) {
+        if (item.IsNull() && !item.IsContent() && !PlacedRow<T>) {
             item.Fail("a list holds no null");
         }
         item.Read(value);

@@ -70,9 +70,9 @@ bool FieldReader::Bool() const {
 }
 
 std::int64_t FieldReader::Integer(std::int64_t lowest, std::int64_t highest) const {
-    constexpr double LargestExact = 9007199254740992.0;
+    // Tools that keep every number as a double write large integers with an exponent.
     const double number = Number();
-    Expect(IsInteger() || (number == std::trunc(number) && std::abs(number) <= LargestExact), "a whole number");
+    Expect(IsInteger() || (number == std::trunc(number) && std::abs(number) < 0x1p63), "a whole number of 64 bits");
     const std::int64_t integer = IsInteger() ? _value->integer : static_cast<std::int64_t>(number);
     if (integer < lowest || integer > highest) {
         Fail(fmt::format("{} is out of range", integer));

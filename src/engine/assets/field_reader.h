@@ -49,7 +49,7 @@ public:
     std::optional<FieldReader> Find(std::string_view key) const;
     FieldReader Require(std::string_view key) const;
 
-    /// Reads any type that can be a field; defined in fields.h. In a save, null keeps the value as it is.
+    /// Reads any type that can be a field; defined in fields.h. In a save, a null text or list keeps its value.
     template <class T>
     void Read(T& value) const;
     template <class T>

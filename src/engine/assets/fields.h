@@ -109,6 +109,16 @@ void AfterFields(T& record) {
     }
 }
 
+/// Other tools write null for no text, no list and no record. In place of anything else it is damage.
+template <class T>
+bool MayBeSavedAsNull(const T& value) {
+    if constexpr (requires { value.use_count(); }) {
+        return !value || MayBeSavedAsNull(*value);
+    } else {
+        return requires { value.empty(); } || requires { value.has_value(); };
+    }
+}
+
 }  // namespace detail
 
 /// Deep copy of the listed fields between two records of one class.
@@ -127,6 +137,7 @@ namespace switchback {
 template <class T>
 void FieldReader::Read(T& value) const {
     if (IsNull() && !IsContent()) {
+        Expect(detail::MayBeSavedAsNull(value), "a value, not null");
         return;
     }
     if constexpr (requires { ReadField(value, *this); }) {

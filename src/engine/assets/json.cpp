@@ -8,6 +8,8 @@ namespace switchback {
 namespace {
 
 constexpr std::size_t DeepestNesting = 64;
+/// A value takes fifty times the room of its shortest text, so a small file could otherwise ask for gigabytes.
+constexpr std::size_t MostValues = 500'000;
 
 /// Builds a JsonValue from the parser's events.
 class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
@@ -41,21 +43,24 @@ public:
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
                      const nlohmann::json::exception& error) override {
         const std::string_view message = error.what();
-        complaint = message.substr(message.find("] ") + 2);
-        return false;
+        return Refuse(message.substr(message.find("] ") + 2));
     }
 
     JsonValue result;
-    std::string complaint = "it is nested too deeply";
+    std::string complaint;
 
 private:
+    bool Refuse(std::string_view reason) {
+        complaint = reason;
+        return false;
+    }
     bool Add(JsonValue value) {
         (_open.empty() ? result : _open.back().items.emplace_back()) = std::move(value);
-        return true;
+        return ++_valueCount <= MostValues || Refuse("it holds too many values");
     }
     bool Open(Kind kind) {
         _open.push_back({.kind = kind});
-        return _open.size() <= DeepestNesting;
+        return _open.size() <= DeepestNesting || Refuse("it is nested too deeply");
     }
     bool Close() {
         JsonValue value = std::move(_open.back());
@@ -64,6 +69,7 @@ private:
     }
 
     std::vector<JsonValue> _open;
+    std::size_t _valueCount = 0;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ struct JsonValue {
     std::vector<std::string> keys;  ///< Of a record.
 };
 
-/// Comments are allowed. Throws `ContentError`, naming `origin`, for bad syntax, invalid UTF-8 or absurd nesting.
+/// Comments are allowed. Throws `ContentError`, naming `origin`, for bad syntax or UTF-8, or absurd nesting or size.
 JsonValue ParseJson(std::string_view text, std::string_view origin);
 
 /// The text as a JSON string, quotes included. Invalid UTF-8 is replaced.

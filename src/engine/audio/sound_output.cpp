@@ -34,17 +34,15 @@ struct SoundOutput::Connection {
 };
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenSpeakers() {
-    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), nullptr));
+    // The limiter keeps loud sounds that fall together from crackling.
+    static constexpr std::array Attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return Over(std::make_unique<Connection>(alcOpenDevice(nullptr), Attributes.data()));
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback() {
-    static constexpr std::array Attributes{ALC_FORMAT_CHANNELS_SOFT,
-                                           ALC_STEREO_SOFT,
-                                           ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT,
-                                           ALC_FREQUENCY,
-                                           LoopbackSampleRate,
-                                           0};
+    static constexpr std::array Attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,           ALC_FREQUENCY,   LoopbackSampleRate,
+                                           ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     return Over(std::make_unique<Connection>(alcLoopbackOpenDeviceSOFT(nullptr), Attributes.data()));
 }
 

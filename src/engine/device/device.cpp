@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -28,6 +29,9 @@ std::string UserDataDirectory() {
 }
 
 Device MakeDeviceWithDataIn(std::string dataDirectory) {
+    // A limit on file sizes then fails the write, as a full disk does, and does not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     Device device;
     device.dataDirectory = std::move(dataDirectory);
     device.files = std::make_shared<DiskFileSystem>();

@@ -117,7 +117,7 @@ bool DiskFileSystem::FileExists(const std::string& path) const {
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory) const {
     std::vector<std::string> names;
-    if (!std::filesystem::exists(directory)) {
+    if (!std::filesystem::is_directory(directory)) {
         return names;
     }
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory)) {

@@ -1,13 +1,18 @@
 #include "engine/device/preferences.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <utility>
 
+#include "engine/assets/fields.h"
 #include "engine/device/device.h"
 #include "engine/scene/log.h"
 
 namespace switchback {
+namespace {
+
+/// A hundred times what the game keeps. Anything larger is damaged.
+constexpr std::size_t MaxFileSize = std::size_t{128} << 10;
+
+}  // namespace
 
 Preferences::Preferences(std::shared_ptr<FileSystem> files, std::string path)
     : _files(std::move(files)), _path(std::move(path)) {}
@@ -55,11 +60,14 @@ void Preferences::Save() {
         return;
     }
     try {
-        nlohmann::json document = nlohmann::json::object();
+        FieldWriter writer;
+        writer.BeginRecord();
         for (const auto& [key, value] : Values()) {
-            document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+            writer.Key(key);
+            std::visit([&](const auto& held) { writer.Write(held); }, value);
         }
-        _files->WriteAtomically(_path, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        writer.EndRecord();
+        _files->WriteAtomically(_path, writer.Json());
         _hasUnsavedChanges = false;
     } catch (const std::exception& error) {
         LogError(std::string("The preferences were not saved: ") + error.what());
@@ -85,7 +93,7 @@ Preferences::ValueMap& Preferences::Values() {
         try {
             *_values = ReadFile();
         } catch (const std::exception& error) {
-            LogError("The preferences in '" + _path + "' are damaged and start afresh: " + error.what());
+            LogError(std::string("The preferences are damaged and start afresh: ") + error.what());
         }
     }
     return *_values;
@@ -96,15 +104,12 @@ Preferences::ValueMap Preferences::ReadFile() const {
     if (!_files->FileExists(_path)) {
         return values;
     }
-    const nlohmann::json document = nlohmann::json::parse(_files->ReadAll(_path));
-    for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
-            values[key] = value.get<int>();
-        } else {
-            throw std::runtime_error("'" + key + "' is neither a text nor a 32-bit integer");
-        }
+    const JsonValue document = ParseJson(_files->Read(_path, MaxFileSize), _path);
+    const ReadContext context{.origin = _path, .isContent = false};
+    const FieldReader entries(document, context);
+    for (const std::string& key : entries.Keys()) {
+        const FieldReader entry = entries.Require(key);
+        values[key] = entry.IsText() ? Value(entry.Text()) : Value(entry.As<int>());
     }
     return values;
 }

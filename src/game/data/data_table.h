@@ -111,12 +111,12 @@ private:
         bool Contains(const Ref<TData>& data) const override { return _table.ContainsData(data); }
         int Count() const override { return _table.Count(); }
         Ref<TData> operator[](int index) const override { return _table[index]->Data(); }
-        DataTableEnumerator<Ref<TData>>& GetEnumerator() const override { return _enumerator; }
+        DataTableKeyEnumerator<TData>& GetEnumerator() const override { return _enumerator; }
 
     private:
         const DataTable& _table;
-        mutable DataTableEnumerator<Ref<TData>> _enumerator{_table._rows,
-                                                            [](const RowPointer& row) { return row->Data(); }};
+        mutable DataTableKeyEnumerator<TData> _enumerator{_table._rows,
+                                                          [](const RowPointer& row) { return row->Data(); }};
     };
 
     void CheckInitialization() const {
@@ -147,7 +147,7 @@ public:
         return static_cast<int>(_list.size());
     }
     Ref<TData> operator[](int index) const override { return _list.at(static_cast<std::size_t>(index)).Data(); }
-    DataTableEnumerator<Ref<TData>>& GetEnumerator() const override { return _enumerator.Start(); }
+    DataTableKeyEnumerator<TData>& GetEnumerator() const override { return _enumerator.Start(); }
 
     bool Contains(const Ref<TData>& data) const override {
         CheckInitialization();
@@ -209,8 +209,8 @@ private:
 
     mutable std::vector<Reference> _list;
     mutable std::unordered_set<Ref<TData>> _set;
-    mutable DataTableEnumerator<Ref<TData>> _enumerator{_list,
-                                                        [](const Reference& reference) { return reference.Data(); }};
+    mutable DataTableKeyEnumerator<TData> _enumerator{_list,
+                                                      [](const Reference& reference) { return reference.Data(); }};
     mutable bool _isInitialized = false;
 };
 

@@ -59,6 +59,10 @@ private:
     bool _tableChanged = false;
 };
 
+/// Yields the rows' assets.
+template <class TData>
+using DataTableKeyEnumerator = DataTableEnumerator<Ref<TData>>;
+
 /// The read-only list that every table is. It works in a range-based for loop.
 template <class Item>
 class IDataList {

@@ -100,7 +100,7 @@ public:
     Ref<TrashBinInteractable> TryGetClosestTrashBin(const Vector3& pos, bool full) const;
     /// Among those that have room and no loader on the way, however far off they are.
     Ref<RefillPointInteractable> TryGetEmptiestRefillPoint(const Vector3& pos) const;
-    /// The trigger of the first storage of this item that is in use, as opposed to not built yet.
+    /// The trigger of the first storage of this item, built or not.
     std::optional<Vector3> TryGetStoragePosition(const Ref<PileableItemData>& pileableItemData) const;
 
     /// A walkable point just in front of an object, on the navigator's side.

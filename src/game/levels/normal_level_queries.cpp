@@ -74,7 +74,7 @@ Ref<RefillPointInteractable> NormalLevel::TryGetEmptiestRefillPoint(const Vector
 
 std::optional<Vector3> NormalLevel::TryGetStoragePosition(const Ref<PileableItemData>& pileableItemData) const {
     for (const Ref<StorageInteractable>& storage : _storages) {
-        if (storage && storage->IsActiveAndEnabled() && storage->ItemStored() == pileableItemData) {
+        if (storage && storage->ItemStored() == pileableItemData) {
             return storage->TriggerPosition();
         }
     }

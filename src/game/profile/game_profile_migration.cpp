@@ -49,14 +49,10 @@ void GameProfileMigration::Upgrade(GameProfile& profile, const std::string& json
         VersionUtils::Compare(VersionInfos::Version(), targetVersion) < 0) {
         return;
     }
-    const auto announce = [&](std::string_view stage) {
-        Game::Log(
-            fmt::format("{} Upgrading version '{}' -> '{}'...", stage, profile.Version.value_or(""), targetVersion));
-    };
-    announce("START");
+    Game::Log(fmt::format("START Upgrading version '{}' -> '{}'...", profile.Version.value_or(""), targetVersion));
     FromJson(jsonText, *this, "The save");
     Resolve(profile);
-    announce("END");
+    Game::Log(fmt::format("END Upgrading version '{}' -> '{}'...", profile.Version.value_or(""), targetVersion));
     profile.Version = targetVersion;
 }
 

@@ -57,7 +57,7 @@ struct DataTableMigration<TData, void> : IDataTable<TData> {
 
     int Count() const override { detail::ThrowNotForOldTables(); }
     Ref<TData> operator[](int /*index*/) const override { detail::ThrowNotForOldTables(); }
-    DataTableEnumerator<Ref<TData>>& GetEnumerator() const override { detail::ThrowNotForOldTables(); }
+    DataTableKeyEnumerator<TData>& GetEnumerator() const override { detail::ThrowNotForOldTables(); }
     bool Contains(const Ref<TData>& /*data*/) const override { detail::ThrowNotForOldTables(); }
 
     std::vector<DataIdReference<TData>> list;

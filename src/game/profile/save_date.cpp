@@ -1,6 +1,7 @@
 #include "game/profile/save_date.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/fields.h"
 #include "engine/math/scalar.h"
@@ -27,10 +28,6 @@ void SaveDate::Fields(FieldVisitor& field) {
     field("Ticks", Ticks);
 }
 
-void SaveDate::OnFieldsRead() {
-    Ticks = DateTime().Ticks();
-}
-
 void SaveDate::SaveNow() {
     Save(DateTime::UtcNow());
 }
@@ -50,6 +47,15 @@ int SaveDate::ElapsedSeconds() const {
     }
     const TimeSpan elapsed = DateTime::UtcNow() - DateTime();
     return std::max(0, SaturatingCast<int>(elapsed.Ticks() / TimeSpan::TicksPerSecond));
+}
+
+void ReadField(SaveDate& date, const FieldReader& reader) {
+    if (const std::optional<FieldReader> ticks = reader.Find("Ticks"); ticks && std::abs(ticks->Number()) >= 0x1p63) {
+        date.Clear();
+        return;
+    }
+    reader.ReadRecord([&](FieldVisitor& field) { date.Fields(field); });
+    date.Ticks = date.DateTime().Ticks();
 }
 
 }  // namespace switchback

@@ -6,6 +6,7 @@
 
 namespace switchback {
 
+class FieldReader;
 class FieldVisitor;
 
 /// A saved moment. Whether it is UTC or local time is up to the field that holds it.
@@ -15,8 +16,6 @@ struct SaveDate {
     static void SetSecondsOffsetOnSave(std::int64_t seconds);
 
     void Fields(FieldVisitor& field);
-    /// Saved ticks that are no date read as unset.
-    void OnFieldsRead();
 
     /// Stamps the current UTC time.
     void SaveNow();
@@ -29,5 +28,8 @@ struct SaveDate {
 
     std::int64_t Ticks = 0;  ///< 0 is unset.
 };
+
+/// Ticks that are no date read as unset, even those that do not fit 64 bits.
+void ReadField(SaveDate& date, const FieldReader& reader);
 
 }  // namespace switchback

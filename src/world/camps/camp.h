@@ -17,6 +17,8 @@ class Navigator;
 class Camp : public Component {
 public:
     struct GameProfile {
+        static constexpr bool IsMatchedByPlace = true;
+
         void Fields(FieldVisitor& field);
 
         std::vector<std::shared_ptr<Tent::GameProfile>> Tents;  ///< In the order of the camp's tents.

@@ -21,6 +21,8 @@ public:
     static constexpr int Price = 5;
 
     struct GameProfile {
+        static constexpr bool IsMatchedByPlace = true;
+
         void Fields(FieldVisitor& field);
 
         int UseLeft = 1;

@@ -53,6 +53,7 @@ TEST_F(AudioTest, MixerGroupsAddUpTheirDecibels) {
     const float plain = Listen().left;
     ASSERT_GT(plain, 0.01f);
 
+    Content::Provide("data/mixer.json", R"({"Master": {}, "SFX": {"parent": "Master"}, "Rewards": {"parent": "SFX"}})");
     const auto mixer = LoadResource<AudioMixer>("data/mixer.json");
     source->SetOutputGroup(LoadResource<AudioMixerGroup>("data/mixer.json#Rewards"));
     mixer->SetVolume("Master", -4);
