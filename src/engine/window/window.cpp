@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/sound_system.h"
@@ -44,6 +45,15 @@ private:
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+bool HasGlDriver() {
+    try {
+        MakeOffscreenContext();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 SDL_Window* OpenWindow(const std::string& title) {
@@ -110,6 +120,10 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // GLX shows frames faster than EGL does, but without a driver it ends the process before we can say why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, HasGlDriver() ? "0" : "1");
+    // SDL leaves an ignored signal alone, and a script starts its background jobs with this one ignored.
+    std::signal(SIGINT, SIG_DFL);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw Error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
     }

@@ -5,7 +5,6 @@
 #include <csignal>
 
 #include "engine/input/touch_input.h"
-#include "engine/render/gl/gl_context.h"
 #include "engine/window/frame_pacer.h"
 #include "support/engine_test.h"
 
@@ -29,8 +28,8 @@ struct HiddenWindow {
     HiddenWindow() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
-        // Pins the driver in memory: once it is unloaded, the leak checker takes what it kept for our leaks.
-        MakeOffscreenContext();
+        // As in a background job of a script.
+        std::signal(SIGINT, SIG_IGN);
         window.emplace("Test");
     }
 
@@ -90,10 +89,13 @@ TEST_F(WindowTest, MinimisingPausesAndLetsNoInputThrough) {
     EXPECT_THAT(witness->heard, ElementsAre("pause", "resume"));
 }
 
-TEST_F(WindowTest, ASignalPausesBeforeItQuits) {
+struct SignalTest : WindowTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, testing::Values(SIGINT, SIGTERM));
+
+TEST_P(SignalTest, PausesBeforeItQuits) {
     window->Connect();
     const auto witness = Make<Witness>();
-    witness->onFrame = [] { std::raise(SIGTERM); };
+    witness->onFrame = [] { std::raise(GetParam()); };
     window->Run(Engine::Current());
     EXPECT_THAT(witness->heard, ElementsAre("pause", "quit"));
 }
