@@ -37,8 +37,7 @@ constexpr float ActivityCheckSeconds = 0.2f;
 constexpr float TurnBackSeconds = 1.0f;
 constexpr float AtExitSquared = 1.0f;
 
-/// One who cannot get any nearer the exit for this long is removed where it stands, or it would keep its place for
-/// good.
+/// One who gets no nearer the exit for this long is removed where it stands, to make room for another.
 constexpr float StrandedSeconds = 60.0f;
 constexpr float LeastProgressSquared = 0.01f;
 
