@@ -4,9 +4,11 @@
 #include "services/account/authentication.h"
 #include "services/account/cloud_sync.h"
 #include "services/account/data_privacy.h"
+#include "services/ads/ads_test.h"
 #include "services/ads/banners.h"
 #include "services/ads/dummy_ads.h"
 #include "services/ads/interstitials.h"
+#include "services/ads/ui_ad_button.h"
 #include "services/analytics/dummy_analytics.h"
 #include "services/analytics/zorbel_analytics.h"
 #include "services/notification.h"
@@ -19,6 +21,8 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<Banners>();
     types.Add<Interstitials>();
     types.Add<DummyAds>();
+    types.Add<UIAdButton>();
+    types.Add<AdsTest>();
     types.Add<DummyAnalytics>();
     types.Add<ZorbelAnalytics>();
     types.Add<DummyAuthentication>();

@@ -1,5 +1,6 @@
 #include "ui/types.h"
 
+#include "ui/debug/types.h"
 #include "ui/display/types.h"
 #include "ui/hud/types.h"
 #include "ui/input/types.h"
@@ -7,6 +8,7 @@
 #include "ui/layout/types.h"
 #include "ui/popups/types.h"
 #include "ui/root/types.h"
+#include "ui/tutorials/types.h"
 #include "ui/world/types.h"
 
 namespace switchback {
@@ -20,6 +22,8 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     RegisterInterfaceInputTypes(types);
     RegisterControlKitTypes(types);
     RegisterInterfaceLayoutTypes(types);
+    RegisterTutorialTypes(types);
+    RegisterDebugPanelTypes(types);
 }
 
 }  // namespace switchback

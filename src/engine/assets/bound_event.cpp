@@ -33,6 +33,9 @@ OperationArgument ReadArgument(const FieldReader& reader) {
     if (reader.IsNumber()) {
         return reader.IsInteger() ? OperationArgument(reader.As<int>()) : OperationArgument(reader.As<float>());
     }
+    if (reader.IsRecord()) {
+        return reader.Require("object").ResolveReference([](Object&) { return true; }, "object");
+    }
     return reader.Text();
 }
 
@@ -86,6 +89,9 @@ void CopyField(const BoundCalls& from, BoundCalls& to, const CopyMap& counterpar
     to.calls = from.calls;
     for (BoundCalls::Call& call : to.calls) {
         call.target = counterparts.Remap(call.target);
+        if (Ref<Object>* object = std::get_if<Ref<Object>>(&call.argument)) {
+            *object = counterparts.Remap(*object);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ void PageScroller::Fields(FieldVisitor& field) {
 void PageScroller::Operations(OperationVisitor& operation) {
     ScrollView::Operations(operation);
     operation("ChangePage", this, &PageScroller::ChangePage);
+    operation("JumpToPage", this, &PageScroller::JumpToPage);
 }
 
 int PageScroller::PageCount() const {
@@ -33,6 +34,12 @@ void PageScroller::ChangePage(int page) {
         ShowPagination();
         _pageChanged.Raise(page);
     }
+}
+
+void PageScroller::JumpToPage(int page) {
+    ChangePage(page);
+    _slideSpeed = 0.0f;
+    ArrangePages();
 }
 
 void PageScroller::OnEndDrag(const PointerEvent& event) {

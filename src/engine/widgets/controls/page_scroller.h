@@ -20,6 +20,8 @@ public:
     int CurrentPage() const { return _currentPage; }
     /// Makes it the current page at once and slides there. A page that does not exist is ignored.
     void ChangePage(int page);
+    /// The same without the slide.
+    void JumpToPage(int page);
     Event<int>& PageChanged() { return _pageChanged; }
 
     void OnEndDrag(const PointerEvent& event) override;

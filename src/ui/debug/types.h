@@ -1,0 +1,9 @@
+#pragma once
+
+namespace switchback {
+
+class TypeRegistry;
+
+void RegisterDebugPanelTypes(TypeRegistry& types);
+
+}  // namespace switchback

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace switchback {
+
+class TypeRegistry;
+
+void RegisterTutorialTypes(TypeRegistry& types);
+
+}  // namespace switchback
