@@ -52,17 +52,12 @@ void UIBlur::SetActive(bool value, float duration) {
 }
 
 void UIBlur::OnCreate() {
-    const Resolution& resolution = CurrentSettings().SDResolution();
-    _renderTexture = std::make_shared<RenderTexture>(std::max(resolution.width / Shrinkage, 1),
-                                                     std::max(resolution.height / Shrinkage, 1));
-    _renderTexture->SetName("BlurRenderTexture");
-
     _image = Owner().Find<Image>();
     _material = _image->GetMaterial()->Copy();
-    _material->SetTexture(BlurredTexture, _renderTexture);
     _image->SetMaterial(_material);
     _image->SetEnabled(false);
     _rawImage->SetEnabled(false);
+    FitTexture();
 
     CurrentSettings().GraphicsQualityChanged.Subscribe(this, &UIBlur::OnGraphicsQualityChanged);
     OnGraphicsQualityChanged();
@@ -70,6 +65,21 @@ void UIBlur::OnCreate() {
 
 void UIBlur::OnDestroy() {
     SetEffectActive(false);
+}
+
+void UIBlur::FitTexture() {
+    const Resolution& resolution = CurrentSettings().SDResolution();
+    const int width = std::max(resolution.width / Shrinkage, 1);
+    const int height = std::max(resolution.height / Shrinkage, 1);
+    if (_renderTexture && _renderTexture->Width() == width && _renderTexture->Height() == height) {
+        return;
+    }
+    const bool wasOn = _image->Enabled();
+    SetEffectActive(false);
+    _renderTexture = std::make_shared<RenderTexture>(width, height);
+    _renderTexture->SetName("BlurRenderTexture");
+    _material->SetTexture(BlurredTexture, _renderTexture);
+    SetEffectActive(wasOn);
 }
 
 void UIBlur::SetEffectActive(bool value) {

@@ -25,9 +25,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override { FitTexture(); }
     void OnDestroy() override;
 
 private:
+    /// The camera takes its shape from the texture, so that has to keep up with the window.
+    void FitTexture();
     void SetEffectActive(bool value);
     void SetIntensity(float intensity);
     void OnGraphicsQualityChanged();

@@ -16,14 +16,10 @@ void ApplyAll(const std::vector<Override>& overrides) {
     }
 }
 
-template <class Override>
-void AddMissingDefaults(std::vector<Override>& defaults, const std::vector<Override>& overrides) {
-    for (const Override& entry : overrides) {
-        if (std::none_of(defaults.begin(), defaults.end(),
-                         [&](const Override& known) { return known.target == entry.target; })) {
-            defaults.push_back(entry.CreateDefault());
-        }
-    }
+template <class Override, class Value>
+Override WithValue(Override entry, Value Override::*field, Value value) {
+    entry.*field = std::move(value);
+    return entry;
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ void UIOverrides::GraphicColorOverride::Apply() const {
 }
 
 UIOverrides::GraphicColorOverride UIOverrides::GraphicColorOverride::CreateDefault() const {
-    return {target, target->GetColor()};
+    return WithValue(*this, &GraphicColorOverride::color, target->GetColor());
 }
 
 void UIOverrides::GraphicMaterialOverride::Fields(FieldVisitor& field) {
@@ -51,7 +47,7 @@ void UIOverrides::GraphicMaterialOverride::Apply() const {
 }
 
 UIOverrides::GraphicMaterialOverride UIOverrides::GraphicMaterialOverride::CreateDefault() const {
-    return {target, target->GetMaterial()};
+    return WithValue(*this, &GraphicMaterialOverride::material, target->GetMaterial());
 }
 
 void UIOverrides::ShadowColorOverride::Fields(FieldVisitor& field) {
@@ -64,7 +60,7 @@ void UIOverrides::ShadowColorOverride::Apply() const {
 }
 
 UIOverrides::ShadowColorOverride UIOverrides::ShadowColorOverride::CreateDefault() const {
-    return {target, target->EffectColor()};
+    return WithValue(*this, &ShadowColorOverride::color, target->EffectColor());
 }
 
 void UIOverrides::TextColorOverride::Fields(FieldVisitor& field) {
@@ -77,7 +73,7 @@ void UIOverrides::TextColorOverride::Apply() const {
 }
 
 UIOverrides::TextColorOverride UIOverrides::TextColorOverride::CreateDefault() const {
-    return {target, target->GetColor()};
+    return WithValue(*this, &TextColorOverride::color, target->GetColor());
 }
 
 void UIOverrides::TextMaterialOverride::Fields(FieldVisitor& field) {
@@ -86,11 +82,11 @@ void UIOverrides::TextMaterialOverride::Fields(FieldVisitor& field) {
 }
 
 void UIOverrides::TextMaterialOverride::Apply() const {
-    target->SetMaterial(material ? LocalizationUtils::GetLocalizedMaterialFromMaterial(material) : nullptr);
+    target->SetMaterial(LocalizationUtils::GetLocalizedMaterialFromMaterial(material));
 }
 
 UIOverrides::TextMaterialOverride UIOverrides::TextMaterialOverride::CreateDefault() const {
-    return {target, target->GetMaterial()};
+    return WithValue(*this, &TextMaterialOverride::material, target->GetMaterial());
 }
 
 void UIOverrides::ObjectActiveOverride::Fields(FieldVisitor& field) {
@@ -103,16 +99,25 @@ void UIOverrides::ObjectActiveOverride::Apply() const {
 }
 
 UIOverrides::ObjectActiveOverride UIOverrides::ObjectActiveOverride::CreateDefault() const {
-    return {target, target->IsActiveSelf()};
+    return WithValue(*this, &ObjectActiveOverride::active, target->IsActiveSelf());
+}
+
+template <class T>
+void UIOverrides::AddMissingDefaults(std::vector<T>& defaults, const std::vector<T>& overrides) {
+    for (const T& entry : overrides) {
+        if (_seenOverrides.insert(entry.GetIdTuple()).second) {
+            defaults.push_back(entry.CreateDefault());
+        }
+    }
 }
 
 void UIOverrides::FillDefault(UIOverrides& defaults, const UIOverrides& overrides) {
-    AddMissingDefaults(defaults._graphicColorOverrides, overrides._graphicColorOverrides);
-    AddMissingDefaults(defaults._graphicMaterialOverrides, overrides._graphicMaterialOverrides);
-    AddMissingDefaults(defaults._shadowColorOverrides, overrides._shadowColorOverrides);
-    AddMissingDefaults(defaults._textColorOverrides, overrides._textColorOverrides);
-    AddMissingDefaults(defaults._textMaterialOverrides, overrides._textMaterialOverrides);
-    AddMissingDefaults(defaults._objectActiveOverrides, overrides._objectActiveOverrides);
+    defaults.AddMissingDefaults(defaults._graphicColorOverrides, overrides._graphicColorOverrides);
+    defaults.AddMissingDefaults(defaults._graphicMaterialOverrides, overrides._graphicMaterialOverrides);
+    defaults.AddMissingDefaults(defaults._shadowColorOverrides, overrides._shadowColorOverrides);
+    defaults.AddMissingDefaults(defaults._textColorOverrides, overrides._textColorOverrides);
+    defaults.AddMissingDefaults(defaults._textMaterialOverrides, overrides._textMaterialOverrides);
+    defaults.AddMissingDefaults(defaults._objectActiveOverrides, overrides._objectActiveOverrides);
 }
 
 void UIOverrides::Fields(FieldVisitor& field) {

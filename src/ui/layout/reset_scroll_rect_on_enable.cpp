@@ -11,13 +11,10 @@ void ResetScrollRectOnEnable::OnCreate() {
 void ResetScrollRectOnEnable::OnEnable() {
     if (_defaultScrollPosition) {
         _scrollRect->SetNormalizedPosition(*_defaultScrollPosition);
-    } else {
-        StartRoutine(RecordDefaultPosition(), Segment::LateFrame);
     }
 }
 
-Routine ResetScrollRectOnEnable::RecordDefaultPosition() {
-    co_await NextFrame();
+void ResetScrollRectOnEnable::OnLateFrame() {
     if (!_defaultScrollPosition) {
         _defaultScrollPosition = _scrollRect->NormalizedPosition();
     }

@@ -14,10 +14,9 @@ class ResetScrollRectOnEnable : public Component {
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnLateFrame() override;
 
 private:
-    Routine RecordDefaultPosition();
-
     std::optional<Vector2> _defaultScrollPosition;
     Ref<ScrollView> _scrollRect;
 };

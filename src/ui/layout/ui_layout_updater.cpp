@@ -14,6 +14,8 @@ void UILayoutUpdater::Fields(FieldVisitor& field) {
 void UILayoutUpdater::OnCreate() {
     if (!_updateOnceWhenActivated) {
         SetEnabled(false);
+        // Never having been enabled, it gets no disable step to do this.
+        SetLayoutEnabled(false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 #include "ui/display/player_portrait_snapshot.h"
 #include "ui/display/ui_blur.h"
+#include "ui/display/ui_poolable_image.h"
 #include "ui/root/game_ui.h"
 
 namespace switchback {
@@ -40,6 +41,20 @@ TEST_F(CameraPicturesTest, TheBlurBorrowsTheMainCameraOnlyWhileAskedForAndAllowe
     blur->SetActive(false, 0.2f);
     RunFor(0.3f);
     EXPECT_FALSE(camera.Target());
+}
+
+TEST_F(CameraPicturesTest, TheBlurredWorldStaysWhereItWasOnTheScreenAlsoAfterAResize) {
+    const Ref<UIBlur> blur = Scene::Find<UIBlur>();
+    const Vector3 landmark = PlayerPosition() + Vector3(3, 0, 2);
+    blur->SetActive(true, 0);
+    CurrentDevice().screen = {1200, 700};
+    RunFor(1);
+    ASSERT_TRUE(Camera::Main()->Target());
+    const Vector3 blurred = UIPoolableImage::GetScreenPosition(landmark);
+
+    blur->SetActive(false, 0);
+    Step(2);
+    EXPECT_LT(Distance(blurred, UIPoolableImage::GetScreenPosition(landmark)), 2.0f);
 }
 
 TEST_F(CameraPicturesTest, ThePortraitShowsThePlayerOnAClearGroundAndLeavesNoCopyBehind) {

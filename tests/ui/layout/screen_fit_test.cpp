@@ -4,6 +4,7 @@
 #include "engine/widgets/layout/layout_group.h"
 #include "support/screen_test.h"
 #include "ui/layout/layout_element_size_fitter.h"
+#include "ui/layout/ui_layout_updater.h"
 
 namespace switchback {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(ScreenFitTest, TheLayoutRunsAgainAtEachActivationAndIsFrozenInBetween) {
     root->SetActive(true);
     Step(2);
     EXPECT_EQ(SizeOf("List").y, 70);
+    EXPECT_FALSE(At<LayoutGroup>("List")->Enabled());
+}
+
+TEST_F(ScreenFitTest, ALayoutOnRequestRunsOnlyWhileItsUpdaterIsEnabled) {
+    Show(R"({"name": "List", "rect": 100, "LayoutGroup": {}, "SizeFitter": {"height": true}, "UILayoutUpdater": {},
+        "children": [{"name": "Row", "rect": 30}]})");
+    EXPECT_EQ(SizeOf("List").y, 100);
+
+    At<UILayoutUpdater>("List")->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(SizeOf("List").y, 30);
+    EXPECT_FALSE(At<UILayoutUpdater>("List")->Enabled());
     EXPECT_FALSE(At<LayoutGroup>("List")->Enabled());
 }
 

@@ -32,6 +32,23 @@ TEST_F(PopupsTest, EveryPopupClosesWithATapEvenUnderTheFade) {
     EXPECT_TRUE(UI().ActiveMenus().empty());
 }
 
+TEST_F(PopupsTest, MenusStayWithinReachWhenTheWindowIsResized) {
+    for (const Screen screen : {Screen{1600, 900}, Screen{300, 1100}, Screen{180, 180}}) {
+        SCOPED_TRACE(screen.width);
+        TapOn("HUD/Safe/Right/Settings");
+        ASSERT_EQ(UI().ActiveMenus().size(), 1u);
+        CurrentDevice().screen = screen;
+        RunFor(0.5f);
+
+        const Rect window = Rect::FromMinMax({0, 0}, Vector2(screen.width, screen.height));
+        for (const Vector3& corner : OnScreen<RectTransform>("Settings/Panel")->WorldCorners()) {
+            EXPECT_TRUE(window.Contains(Vector2(corner)));
+        }
+        TapOn("Settings/Panel/Close");
+        ASSERT_TRUE(UI().ActiveMenus().empty());
+    }
+}
+
 TEST_F(PopupsTest, TheSettingsMenuShowsAndChangesTheSettings) {
     Settings& settings = *Game::Instance().Settings();
     settings.SetHaptic(false);
