@@ -34,6 +34,12 @@ protected:
     static Interstitials& Pacing() { return *Game::Instance().Interstitials(); }
 };
 
+TEST_F(AdsPacingTest, HidingAMarkedObjectForcesAnAdPastTheCooldown) {
+    StartWithInterstitials();
+    Build(R"({"TrySowInterstitialsOnDisable": {"_id": "Menu"}})")->SetActive(false);
+    EXPECT_TRUE(Ads::Instance().IsFullScreenAdShowing());
+}
+
 TEST_F(AdsPacingTest, NothingIsShownUnlessSwitchedOnRemotely) {
     StartGame();
     RunFor(1);

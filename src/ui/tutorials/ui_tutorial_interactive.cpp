@@ -63,7 +63,7 @@ void UITutorialInteractive::SetStepIndex(int step) {
     }
     TryInitialize();
     step = FirstUnskippedFrom(step);
-    _stepIndex = step;
+    _stepIndex = std::min(step, static_cast<int>(_steps.size()));
     RefreshSteps(NoStep);
     if (!Owner().IsActiveInHierarchy()) {
         return;  // A call bound to the hidden step has ended the tutorial.
@@ -93,13 +93,14 @@ void UITutorialInteractive::RefreshSteps(int activeStepIndex) {
 }
 
 void UITutorialInteractive::SetTimePaused(bool paused) {
-    const bool isPaused = _initialTimeScale >= 0.0f;
+    // A scale of 0 is somebody else's pause. It may be over by the time this one is, so it is never put back.
+    const bool hasScaleToRestore = _initialTimeScale > 0.0f;
     if (paused) {
-        if (!isPaused) {
+        if (!hasScaleToRestore) {
             _initialTimeScale = Time::Scale();
         }
         Time::SetScale(0.0f);
-    } else if (isPaused) {
+    } else if (hasScaleToRestore) {
         Time::SetScale(std::exchange(_initialTimeScale, NoTimeScale));
     }
 }

@@ -107,8 +107,7 @@ Routine UITutorialInteractiveStep::Present() {
         co_await WaitForTarget();
     }
     if (!_target) {
-        LogError("Target not set for this tutorial step, skipping it...");
-        Complete();
+        SkipForLackOfTarget();
         co_return;
     }
     Initialize();
@@ -120,7 +119,16 @@ Routine UITutorialInteractiveStep::Present() {
     if (_useAutoCompletion && _autoCompleteDelay > 0.0f) {
         co_await Seconds(_autoCompleteDelay);
         Complete();
+    } else {
+        // With its target destroyed, nothing would be left to tap.
+        co_await Until([this] { return !_target; });
+        SkipForLackOfTarget();
     }
+}
+
+void UITutorialInteractiveStep::SkipForLackOfTarget() {
+    LogError("Target not set for this tutorial step, skipping it...");
+    Complete();
 }
 
 Routine UITutorialInteractiveStep::WaitForTarget() {

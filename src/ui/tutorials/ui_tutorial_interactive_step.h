@@ -56,6 +56,7 @@ private:
     void AimAt(RectTransform& target) { SetTarget(target); }
     Routine Present();
     Routine WaitForTarget();
+    void SkipForLackOfTarget();
     void FadeIn();
     void DisableIfTargetless();
     void StopListening();

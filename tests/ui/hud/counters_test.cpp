@@ -80,6 +80,20 @@ TEST_F(CountersTest, AnItemCountIsRedirectedRatherThanRestarted) {
     EXPECT_EQ(item->Count(), 0);
 }
 
+TEST_F(CountersTest, AnItemShakesOnceHoweverOftenItIsAskedAndEndsWhereItStood) {
+    const Ref<UIItem> item = MakeItemList()->RegisterShow(Coin());
+    const Ref<RectTransform> rect = item->Owner().Find<RectTransform>();
+    RunFor(0.5f);
+    const float restX = rect->AnchoredPosition().x;
+
+    item->StartRoutine(item->NotEnoughItemsAnim());
+    ASSERT_TRUE(RunUntil([&] { return rect->AnchoredPosition().x < restX - 9; }, 0.6f));
+    EXPECT_FALSE(item->StartRoutine(item->NotEnoughItemsAnim()).IsRunning());
+    RunFor(0.3f);
+    EXPECT_EQ(rect->AnchoredPosition().x, restX);
+    EXPECT_TRUE(item->StartRoutine(item->NotEnoughItemsAnim()).IsRunning());
+}
+
 TEST_F(CountersTest, ItemCountersStayWhileWantedAndLeaveAfterACalmSecond) {
     const Ref<UIItems> items = MakeItemList();
     items->Remove(Coin(), 1);

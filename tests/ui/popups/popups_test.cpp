@@ -1,4 +1,5 @@
 #include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/markup.h"
 #include "game/data/game_resources.h"
 #include "game/project_constants.h"
@@ -87,6 +88,21 @@ TEST_F(PopupsTest, EveryoneWhoAsksForARatingGetsTheOneAnswer) {
     const Task<bool> third = popup.Show();
     UI().HideAllMenus();
     EXPECT_FALSE(third.Result());
+}
+
+TEST_F(PopupsTest, TheStarsLightUpOneAfterTheOther) {
+    const auto cover = [](int star) {
+        return OnScreen<Image>(fmt::format("Rating/Panel/Stars/{}/Cover", star))->FillAmount();
+    };
+    OnScreen<UIMenu>("Rating")->Show();
+    RunFor(0.45f);
+    EXPECT_EQ(cover(1), 1);
+    RunFor(0.4f);
+    EXPECT_EQ(cover(1), 0);
+    EXPECT_GT(cover(2), 0);
+    EXPECT_EQ(cover(3), 1);
+    RunFor(1.7f);
+    EXPECT_EQ(cover(5), 0);
 }
 
 TEST_F(PopupsTest, TheSurveyStaysOpenOnceTaken) {

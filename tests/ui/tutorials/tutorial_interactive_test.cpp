@@ -149,6 +149,27 @@ TEST_F(InteractiveTutorialTest, StoppedAtAnyMomentItGivesTheGameBackForGood) {
     }
 }
 
+TEST_F(InteractiveTutorialTest, APauseThatEndsDuringTheTutorialDoesNotComeBack) {
+    BuildTutorial(true, {OnButton});
+    UI().SetIsTimePaused(true);
+    Start();
+    UI().SetIsTimePaused(false);
+
+    TapOn("Test/Button");
+    ExpectGameIsFree();
+}
+
+TEST_F(InteractiveTutorialTest, AStepWhoseTargetIsDestroyedIsPassedOver) {
+    BuildTutorial(true, {OnToggle});
+    Start();
+    RunFor(1.5f);
+
+    Destroy(OnScreen("Test/Toggle"));
+    Step(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Target not set for this tutorial step")));
+    ExpectGameIsFree();
+}
+
 TEST_F(InteractiveTutorialTest, DestroyedMidwayItLeavesNoBlocker) {
     BuildTutorial(true, {""});
     const int childCount = UI().ScreenSpaceTransform()->ChildCount();
