@@ -20,12 +20,13 @@ Ref<SceneObject> AssetHandle::WaitForCompletion() const {
         return Result();
     }
     try {
+        // Ahead of the load: the steps that it runs may wait for this handle, or release it.
+        load->status = StatusType::Succeeded;
         if (load->isScene) {
             Scene::Load(load->reference.path);
         } else {
             load->result = Content::LoadTemplate(load->reference.path);
         }
-        load->status = StatusType::Succeeded;
     } catch (const std::exception& error) {
         LogException(error);
         load->failure = std::current_exception();

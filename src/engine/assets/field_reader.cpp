@@ -7,6 +7,8 @@
 namespace switchback {
 namespace {
 
+constexpr int DeepestParameter = 32;
+
 class ReadingVisitor : public FieldVisitor {
 public:
     explicit ReadingVisitor(const FieldReader& record) : _record(record), _isKnown(record.Keys().size()) {}
@@ -50,6 +52,15 @@ FieldReader FieldReader::Child(const JsonValue& value, std::string_view name, st
     child._name = name;
     child._index = index;
     child.SubstituteParameter();
+    if (child._value != &value) {
+        int depth = 0;
+        for (const FieldReader* outer = this; outer; outer = outer->_parent) {
+            ++depth;
+        }
+        if (depth > DeepestParameter) {
+            child.Fail("parameters are nested too deeply; does one contain itself?");
+        }
+    }
     return child;
 }
 

@@ -17,7 +17,7 @@ Ref<SceneObject> FindById(const ContentScope* scope, std::string_view idAndPath)
     const auto [id, path] = SplitAt('/', idAndPath);
     for (; scope; scope = scope->outer) {
         if (const auto found = scope->ids.find(id); found != scope->ids.end()) {
-            return found->second->FindChild(path);
+            return found->second ? found->second->FindChild(path) : nullptr;
         }
     }
     return {};

@@ -27,6 +27,27 @@ bool IsComponentKey(std::string_view key) {
     return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
 }
 
+/// Runs an action so that whatever it throws names the place that is being read.
+template <class Action>
+void Blaming(const FieldReader& reader, Action action) {
+    try {
+        action();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        reader.Fail(error.what());
+    }
+}
+
+void RefuseRepeatedKeys(const FieldReader& record) {
+    std::set<std::string_view> seen;
+    for (const std::string& key : record.Keys()) {
+        if (!seen.insert(key).second) {
+            record.Require(key).Fail("it is given twice");
+        }
+    }
+}
+
 /// Builds in two passes: first every object and component, then the fields, so that references may point anywhere.
 class TreeBuilder {
 public:
@@ -80,7 +101,8 @@ private:
     static void Read(const PendingFields& pending, void (*action)(Component&, const FieldReader&)) {
         if (pending.component) {
             const ReadContext context{.self = &pending.component->Owner()};
-            action(*pending.component, FieldReader(*pending.fields, context, pending.scope, pending.key));
+            const FieldReader reader(*pending.fields, context, pending.scope, pending.key);
+            Blaming(reader, [&] { action(*pending.component, reader); });
         }
     }
 
@@ -101,7 +123,6 @@ private:
     void Apply(SceneObject& object, const JsonValue& value, ContentScope& scope) {
         const ReadContext context{.self = &object};
         const FieldReader description(value, context, &scope);
-        const auto name = description.Find("name");
         if (const auto path = description.Find("template")) {
             if (++_nesting > DeepestTemplateNesting) {
                 path->Fail("templates are nested too deeply; does one place itself?");
@@ -111,13 +132,17 @@ private:
             }
             ApplyTemplate(object, path->Text(), &scope, description.Find("with"));
             --_nesting;
+        } else if (const auto arguments = description.Find("with")) {
+            arguments->Fail("there is no template to take these arguments");
         }
-        if (name) {
+        if (const auto name = description.Find("name")) {
             object.SetName(name->Text());
         }
+        RefuseRepeatedKeys(description);
         for (const std::string& key : description.Keys()) {
             if (!IsComponentKey(key) && !IsStructuralKey(key) && key != "name") {
-                ApplyProperty(object, key, description.Require(key), scope);
+                const FieldReader property = description.Require(key);
+                Blaming(property, [&] { ApplyProperty(object, key, property, scope); });
             }
         }
         for (const std::string& key : description.Keys()) {
@@ -205,7 +230,7 @@ private:
         }
 
         if (fields.IsNull()) {
-            DestroyNow(component);
+            Blaming(fields, [&] { DestroyNow(component); });
             return;
         }
         component = component ? component : &object.Attach(type->makeComponent);
@@ -224,6 +249,7 @@ private:
     }
 
     void ApplyOverrides(SceneObject& object, const FieldReader& overrides) {
+        RefuseRepeatedKeys(overrides);
         for (const std::string& path : overrides.Keys()) {
             const FieldReader change = overrides.Require(path);
             const Ref<SceneObject> target = object.FindChild(path);

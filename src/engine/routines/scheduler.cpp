@@ -47,6 +47,15 @@ void Scheduler::KillAll(const SceneObject& owner) {
     }
 }
 
+void Scheduler::EndOrphans() {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (!entry.hasEnded && (entry.owner.IsDestroyed() || !LiveLeaf(entry.routine._handle.promise()))) {
+            End(entry);
+        }
+    }
+}
+
 void Scheduler::KillEverything() {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         End(*_entries[i]);
@@ -142,6 +151,12 @@ bool Scheduler::Advance(Routine::promise_type& promise) {
             return true;
         }
         promise.inner = nullptr;
+        if (handle.done()) {
+            return false;
+        }
+        if (promise.subject.IsDestroyed()) {
+            return true;  // Left paused, for `LiveLeaf` to find.
+        }
         handle.resume();
     } while (promise.inner);
     return !handle.done();

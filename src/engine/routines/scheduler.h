@@ -18,6 +18,8 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     void Kill(RoutineHandle handle);
     void KillAll(const SceneObject& owner);
+    /// Ends the routines whose owner or subject has been destroyed.
+    void EndOrphans();
     void KillEverything();
 
     void Run(Segment segment);

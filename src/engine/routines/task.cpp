@@ -1,21 +1,11 @@
 #include "engine/routines/task.h"
 
+#include "engine/routines/unfinished_tasks.h"
 #include "engine/scene/log.h"
 #include "engine/scene/per_engine.h"
 
 namespace switchback {
 namespace {
-
-/// Keeps unfinished coroutines alive although nobody holds their task, and frees them at shutdown.
-struct UnfinishedTasks {
-    ~UnfinishedTasks() {
-        for (const auto& task : std::exchange(tasks, {})) {
-            task->Abandon();
-        }
-    }
-
-    std::vector<std::shared_ptr<detail::TaskState>> tasks;
-};
 
 TaskStatus StatusAfter(const std::exception_ptr& failure) {
     if (!failure) {
@@ -96,7 +86,7 @@ void TaskState::WhenDone(std::function<void()> continuation) {
 void TaskState::Adopt(std::coroutine_handle<> frame, Ref<const Object> subject) {
     _frame = frame;
     _subject = std::move(subject);
-    PerEngine<UnfinishedTasks>().tasks.push_back(shared_from_this());
+    PerEngine<UnfinishedTasks>().Add(shared_from_this(), _subject);
 }
 
 void TaskState::PauseFor(Suspension wait) {
@@ -122,7 +112,7 @@ void TaskState::Resume() {
 void TaskState::Retire(std::exception_ptr failure) {
     const auto keepAlive = shared_from_this();
     if (auto* unfinished = FindPerEngine<UnfinishedTasks>()) {
-        std::erase(unfinished->tasks, keepAlive);
+        unfinished->Remove(*this);
     }
     Abandon();
     Finish(std::move(failure));

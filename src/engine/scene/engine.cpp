@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/device/device.h"
 #include "engine/routines/scheduler.h"
+#include "engine/routines/unfinished_tasks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/log.h"
@@ -27,6 +28,7 @@ Engine::Engine(Device device, EngineOptions options)
     PerEngine<FrameClock>();
     PerEngine<SceneGraph>();
     PerEngine<Scheduler>();
+    PerEngine<UnfinishedTasks>();
     if (_options.registerTypes) {
         Guarded([this] { _options.registerTypes(PerEngine<TypeRegistry>()); });
     }
@@ -35,6 +37,8 @@ Engine::Engine(Device device, EngineOptions options)
 Engine::~Engine() {
     PerEngine<SceneGraph>().DestroyEverything();
     PerEngine<Scheduler>().KillEverything();
+    PerEngine<UnfinishedTasks>().AbandonAll();
+    PerEngine<SceneGraph>().FreeTheDead();
     DropStates();
     runningEngine = nullptr;
 }
@@ -56,9 +60,10 @@ void Engine::StepFrame(float realSeconds) {
     }
     SceneGraph& scene = PerEngine<SceneGraph>();
     Scheduler& scheduler = PerEngine<Scheduler>();
+    FrameClock& clock = PerEngine<FrameClock>();
 
-    _device->clock->Advance(realSeconds);
-    PerEngine<FrameClock>().BeginFrame(realSeconds);
+    clock.BeginFrame(realSeconds);
+    _device->clock->Advance(clock.unscaledDelta);
     PerEngine<AssetStore>().FinishLoads();
     StepSystems(Phase::Input);
 
@@ -80,7 +85,9 @@ void Engine::StepFrame(float realSeconds) {
     StepSystems(Phase::Layout);
     StepSystems(Phase::Draw);
 
-    scene.EndFrame();
+    scene.DestroyDoomed();
+    scene.FreeTheDead();
+    clock.isInFrame = false;
 }
 
 void Engine::StepPhysics() {

@@ -4,6 +4,7 @@ namespace switchback {
 
 /// The state behind `Time`. Only the frame loop and the routine scheduler use it directly.
 struct FrameClock {
+    /// Throws when the last frame is still under way.
     void BeginFrame(float realSeconds);
     /// Enters the next physics step if game time has reached it; false when this frame has no more.
     bool BeginPhysicsStep();
@@ -16,6 +17,7 @@ struct FrameClock {
     float scale = 1;
     long frameCount = 0;
     long physicsStepCount = 0;
+    bool isInFrame = false;
     bool isInPhysicsStep = false;
 };
 

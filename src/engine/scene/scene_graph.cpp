@@ -1,5 +1,8 @@
 #include "engine/scene/scene_graph.h"
 
+#include "engine/routines/scheduler.h"
+#include "engine/routines/unfinished_tasks.h"
+#include "engine/scene/per_engine.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
@@ -104,10 +107,18 @@ void SceneGraph::Keep(SceneObject& object) {
 }
 
 void SceneGraph::ReplaceRoots(std::span<const Ref<SceneObject>> roots) {
+    const long load = ++_loadCount;
     for (const Ref<SceneObject>& old : Snapshot(_roots)) {
         if (old && !old->_isKept) {
             DestroyObject(*old);
         }
+    }
+    if (load != _loadCount) {
+        // A destruction step has loaded yet another scene.
+        for (const Ref<SceneObject>& root : roots) {
+            DestroyObject(*root);
+        }
+        return;
     }
     const std::size_t first = _changed.size();
     for (const Ref<SceneObject>& root : roots) {
@@ -257,6 +268,9 @@ void SceneGraph::DestroyObject(SceneObject& object) {
             component->RunDestroyStep();
         }
     }
+    if (!object.IsAlive()) {
+        return;  // A step has destroyed an ancestor, which keeps this object's memory.
+    }
     MarkTreeDestroyed(object);
     _deadObjects.push_back(Unlink(object));
     if (SceneObject* parent = object._parent; parent && !parent->_isDying) {
@@ -268,7 +282,8 @@ void SceneGraph::CollectDying(SceneObject& object, std::vector<Component*>& comp
     object._isDying = true;
     object._isActiveInHierarchy = false;
     for (const auto& component : object._components) {
-        if (!std::exchange(component->_isDying, true)) {
+        // One that is dying and still created belongs to an outer destruction, which this one overtakes.
+        if (!std::exchange(component->_isDying, true) || component->_isCreated) {
             components.push_back(component.get());
         }
     }
@@ -305,11 +320,6 @@ void SceneGraph::Bury(std::unique_ptr<Component> component) {
     _deadComponents.push_back(std::move(component));
 }
 
-void SceneGraph::EndFrame() {
-    DestroyDoomed();
-    FreeTheDead();
-}
-
 void SceneGraph::DestroyDoomed() {
     // By index: what a destruction step dooms goes in the same frame.
     for (std::size_t i = 0; i < _doomed.size(); ++i) {
@@ -322,10 +332,14 @@ void SceneGraph::DestroyDoomed() {
 }
 
 void SceneGraph::FreeTheDead() {
-    // Components, then objects in order of death: a destructor may still look at its owner or its ancestors.
+    // Coroutines, components, then objects in order of death: a destructor may still look at what it belonged to.
     while (!_deadComponents.empty() || !_deadObjects.empty()) {
-        std::exchange(_deadComponents, {}).clear();
-        for (auto& object : std::exchange(_deadObjects, {})) {
+        auto components = std::exchange(_deadComponents, {});
+        auto objects = std::exchange(_deadObjects, {});
+        PerEngine<Scheduler>().EndOrphans();
+        PerEngine<UnfinishedTasks>().CancelOrphans();
+        components.clear();
+        for (auto& object : objects) {
             object.reset();
         }
     }
@@ -337,7 +351,6 @@ void SceneGraph::DestroyEverything() {
     while (!_roots.empty() || !_offstage.empty()) {
         DestroyObject(_roots.empty() ? *_offstage.back() : *_roots.back());
     }
-    FreeTheDead();
 }
 
 }  // namespace switchback

@@ -42,8 +42,11 @@ public:
     void DestroyNow(Object& object);
     /// Keeps a component's memory until the end of the frame.
     void Bury(std::unique_ptr<Component> component);
-    void EndFrame();
+    /// Carries out the deferred destructions that are due.
+    void DestroyDoomed();
     void DestroyEverything();
+    /// Only while no step, routine or callback is under way.
+    void FreeTheDead();
 
 private:
     struct StepEntry {
@@ -72,11 +75,10 @@ private:
     void DestroyComponent(Component& component);
     static void CollectDying(SceneObject& object, std::vector<Component*>& components);
     static void MarkTreeDestroyed(SceneObject& object);
-    void DestroyDoomed();
-    void FreeTheDead();
 
     ObjectList _roots;
     ObjectList _offstage;
+    long _loadCount = 0;
 
     /// A stack shared by nested activations, so that activating allocates nothing.
     std::vector<Component*> _changed;

@@ -107,8 +107,7 @@ bool SceneObject::TakesTriggerStay() const {
 }
 
 void SceneObject::DeliverTrigger(TriggerContact contact, Collider& other) {
-    // By index, since a step may attach or destroy components.
-    for (std::size_t i = 0; i < _components.size() && _isActiveInHierarchy;) {
+    for (std::size_t i = 0; i < _components.size() && _isActiveInHierarchy; ++i) {
         Component* component = _components[i].get();
         Guarded([&] {
             if (contact == TriggerContact::Enter) {
@@ -119,7 +118,10 @@ void SceneObject::DeliverTrigger(TriggerContact contact, Collider& other) {
                 component->OnTriggerStay(other);
             }
         });
-        i += i < _components.size() && _components[i].get() == component ? 1 : 0;
+        // The step may have destroyed components. After the transform, they stand in order of their ids.
+        while (i > 0 && (i >= _components.size() || _components[i]->Id() > component->Id())) {
+            --i;
+        }
     }
 }
 

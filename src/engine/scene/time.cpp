@@ -1,5 +1,6 @@
 #include "engine/scene/time.h"
 
+#include "engine/scene/errors.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/per_engine.h"
 
@@ -21,6 +22,9 @@ FrameClock& Current() {
 }  // namespace
 
 void FrameClock::BeginFrame(float realSeconds) {
+    if (std::exchange(isInFrame, true)) {
+        throw InvalidOperationError("A frame cannot be stepped from inside a frame.");
+    }
     unscaledDelta = NonNegative(realSeconds);
     delta = std::min(unscaledDelta, LongestFrame) * scale;
     unscaledNow += unscaledDelta;

@@ -64,6 +64,13 @@ void ForEachTweenOf(const TweenTarget& target, Visit visit) {
     }
 }
 
+/// A callback may put another in its own place.
+void CallCopyOf(std::function<void()> callback) {
+    if (callback) {
+        callback();
+    }
+}
+
 }  // namespace
 
 TweenState::TweenState(const TweenTarget& target, float duration)
@@ -148,15 +155,13 @@ bool TweenState::PlayAt(double elapsed, Callbacks callbacks) {
         Show(isYoyo && std::fmod(run, 2.0) == 1.0 ? _duration - seconds : seconds, callbacks);
     }
     if (callbacks == Callbacks::Run && _options.afterEachStep && IsAlive()) {
-        _options.afterEachStep();
+        CallCopyOf(_options.afterEachStep);
     }
     return isOver;
 }
 
 void TweenState::CallOnComplete() {
-    if (const std::function<void()> callback = _options.onComplete) {
-        callback();
-    }
+    CallCopyOf(_options.onComplete);
 }
 
 void TweenState::StartOver() {

@@ -41,6 +41,8 @@ struct Gadget : Component {
     void Operations(OperationVisitor& operation) override { operation("Grow", this, &Gadget::Grow); }
     void Grow(int amount) { size += amount; }
 
+    void OnDestroy() override { rung.Raise(0); }
+
     int size = 1;
     Mood mood = Mood::Calm;
     Color tint;
@@ -106,6 +108,8 @@ TEST_F(ContentTest, ACopyRemapsInnerReferencesAndLeavesRunTimeStateBehind) {
 TEST_F(ContentTest, BrokenContentNamesFileObjectAndFieldAndLeavesTheSceneAlone) {
     const Ref<Gadget> bystander = Make<Gadget>();
     Content::Provide("loop.json", R"({"children": [{"template": "loop"}]})");
+    Content::Provide("chain.json", R"({"parameters": {"link": {"type": "Recipe", "next": "$link"}},
+                                       "Gadget": {"recipe": "$link"}})");
     const std::pair<const char*, const char*> cases[] = {
         {R"("Gizmo": {})", ".json, object 'A', field 'Gizmo': unknown component type"},
         {R"("Gadget": {"sise": 1})", "object 'A', field 'Gadget.sise': there is no such field"},
@@ -116,6 +120,12 @@ TEST_F(ContentTest, BrokenContentNamesFileObjectAndFieldAndLeavesTheSceneAlone) 
         {R"("Gadget": {"recipe": "@pair"})", "'@pair' has no Recipe"},
         {R"("Gadget": {"rung": {"call": "Shrink"}})", "has no operation 'Shrink'"},
         {R"("template": "pair", "with": {"hue": 1})", "pair.json has no such parameter"},
+        {R"("with": {"size": 1})", "field 'with': there is no template"},
+        {R"("Gadget": {"size": 2}, "Gadget": {})", "field 'Gadget': it is given twice"},
+        {R"("position": [3e38, 3e38, 0])", "object 'A', field 'position': The position"},
+        {R"("Gadget": {"partners": ["#b"]}, "children": [{"name": "B", "id": "b"}], "overrides": {"B": null})",
+         "field 'Gadget.partners[0]': there is no object '#b'"},
+        {R"("template": "chain")", "nested too deeply"},
         {R"("template": "loop")", "nested too deeply"},
         {R"("position": [1, 2)", "parse error at line 1"},
     };
@@ -172,6 +182,22 @@ TEST_F(ContentTest, TheStoreLoadsOverAFrameCountsUsersAndReportsFailure) {
     EXPECT_EQ(store.UseCount({"pair"}), 1);
     EXPECT_TRUE(store.ReleaseInstance(instance));
     EXPECT_EQ(store.UseCount({"pair"}), 0);
+}
+
+TEST_F(ContentTest, TheSceneThatIsReplacedMayWaitForTheLoadAndReleaseIt) {
+    Content::Provide("next.json", R"({"objects": [{"name": "Next"}]})");
+    AssetStore& store = AssetStore::Get();
+    const AssetHandle handle = store.LoadScene({"next"});
+    const Ref<Gadget> loader = Make<Gadget>();
+    loader->rung.Subscribe(loader, [&] {
+        handle.WaitForCompletion();
+        store.Release(handle);
+    });
+    Step();
+    store.Release(handle);
+
+    EXPECT_EQ(Scene::Roots().size(), 1u);
+    EXPECT_EQ(store.UseCount({"next"}), 0);
 }
 
 }  // namespace

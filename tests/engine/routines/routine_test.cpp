@@ -14,6 +14,12 @@ public:
         }
     }
     Task<int> Double(Task<int> input) { co_return 2 * co_await input; }
+
+    template <class Coroutine>
+    Coroutine HoldForEver(std::vector<std::string>* released) {
+        const std::shared_ptr<void> hold(nullptr, [this, released](void*) { released->push_back(Name()); });
+        co_await Seconds(1e6f);
+    }
 };
 
 Routine After(Suspension pause, std::function<void()> action) {
@@ -24,6 +30,11 @@ Routine After(Suspension pause, std::function<void()> action) {
 Routine InTurn(Routine first, Routine second) {
     co_await first;
     co_await second;
+}
+
+Routine Twice(Routine routine) {
+    co_await routine;
+    co_await routine;
 }
 
 class RoutineTest : public EngineTest {
@@ -54,6 +65,37 @@ TEST_F(RoutineTest, AMethodEndsWithItsObjectWhateverItIsTiedTo) {
     DestroyNow(worker);
     Step(3);
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(RoutineTest, AMethodThatWaitsForItsTurnNeverRunsOnAFreedObject) {
+    const RoutineHandle handle = Routines::Start(InTurn(After(Seconds(0.1f), [] {}), worker->Count(&count)));
+    Destroy(worker);
+    RunFor(1);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, AwaitingOneThatHasEndedGoesStraightOn) {
+    Routines::Start(InTurn(Twice(After(NextFrame(), increment)), After(NextFrame(), increment)));
+    Step(2);
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(RoutineTest, TheLocalsOfAMethodGoBeforeItsObjectIsFreed) {
+    std::vector<std::string> released;
+    const auto hold = [&](std::string name) {
+        const Ref<Worker> holder = Make<Worker>(std::move(name));
+        Routines::Start(holder->HoldForEver<Routine>(&released));
+        return std::pair(holder, holder->HoldForEver<Task<>>(&released));
+    };
+    const auto [destroyed, task] = hold("destroyed");
+    hold("shut down");
+
+    Destroy(destroyed->Owner());
+    Step();
+    EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+    Restart();
+    EXPECT_THAT(released, ElementsAre("destroyed", "destroyed", "shut down", "shut down"));
 }
 
 TEST_F(RoutineTest, SecondsGoByTheClockOfTheSegment) {

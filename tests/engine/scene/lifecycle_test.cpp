@@ -1,3 +1,4 @@
+#include "engine/physics/box_collider.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
 
@@ -26,6 +27,7 @@ protected:
     void OnFrame() override { Note("frame"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnTriggerEnter(Collider& /*other*/) override { Note("enter"); }
 
 private:
     void Note(const std::string& step) {
@@ -39,6 +41,15 @@ private:
 class EarlyProbe : public Probe {
 public:
     int StepOrder() const override { return -1; }
+};
+
+/// Looks at its owner's ancestors for as long as the engine promises that it may.
+class Mourner : public Component {
+public:
+    ~Mourner() override { EXPECT_EQ(Owner().Path(), "parent/child"); }
+
+protected:
+    void OnDestroy() override { EXPECT_TRUE(GetTransform().Parent()); }
 };
 
 class LifecycleTest : public EngineTest {
@@ -95,6 +106,52 @@ TEST_F(LifecycleTest, AnObjectMayDestroyItselfInsideAnyStep) {
         EXPECT_EQ(std::ranges::count(lines, "a destroy"), 1) << step;
         EXPECT_EQ(std::ranges::count(lines, "a enable"), std::ranges::count(lines, "a disable")) << step;
     }
+}
+
+TEST_F(LifecycleTest, WhatIsBeingDestroyedMayTakeItsAncestorAlong) {
+    for (const char* step : {"disable", "destroy"}) {
+        const Ref<SceneObject> parent = SceneObject::Create("parent");
+        const Ref<Probe> child = MakeStarted("child", parent->GetTransform());
+        child->Owner().Attach<Mourner>();
+        child->hooks[step] = [parent] { DestroyNow(parent); };
+
+        DestroyNow(child->Owner());
+        Step();
+        EXPECT_THAT(Journal::Take(), ElementsAre("child disable", "child destroy"));
+        EXPECT_THAT(Scene::Roots(), IsEmpty());
+    }
+}
+
+TEST_F(LifecycleTest, OfTwoNestedSceneLoadsTheLaterOneHolds) {
+    Content::Provide("first.json", R"({"objects": [{"name": "First"}]})");
+    Content::Provide("second.json", R"({"objects": [{"name": "Second"}]})");
+    MakeStarted("a")->hooks["destroy"] = [] { Scene::Load("second"); };
+    Scene::Load("first");
+    EXPECT_THAT(Scene::Roots(), ElementsAre(Scene::FindObject("Second")));
+}
+
+TEST_F(LifecycleTest, AFrameCannotBeSteppedFromInsideAFrame) {
+    const Ref<Probe> probe = MakeStarted("a");
+    probe->hooks["frame"] = [&] {
+        DestroyNow(probe);
+        Step();
+    };
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("inside a frame")));
+}
+
+TEST_F(LifecycleTest, AContactReachesTheRestWhenAStepDestroysComponents) {
+    const Ref<Probe> first = MakeStarted("a");
+    SceneObject& object = first->Owner();
+    const Ref<Probe> second = object.Attach<Probe>();
+    second->hooks["enter"] = [&] {
+        DestroyNow(first);
+        DestroyNow(second);
+    };
+    object.Attach<Probe>();
+
+    object.DeliverTrigger(TriggerContact::Enter, *Make<BoxCollider>());
+    EXPECT_EQ(std::ranges::count(Journal::Take(), "a enter"), 3);
 }
 
 TEST_F(LifecycleTest, DisablingInsideEnableIsDeliveredInOrder) {

@@ -138,6 +138,16 @@ TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
     EXPECT_TRUE(_notes.empty());
 }
 
+TEST_F(TweenTest, AStepCallbackMayReplaceItself) {
+    const Tween tween = TweenNumber(1, 1);
+    tween.AfterEachStep([this, tween, text = std::string("first")] {
+        tween.AfterEachStep(Note("later"));
+        _notes.push_back(text);
+    });
+    Step(2);
+    EXPECT_THAT(_notes, testing::ElementsAre("first", "later"));
+}
+
 TEST_F(TweenTest, SequenceChainsItsTweensAndCompletesThemAll) {
     TweenSequence(_transform)
         .Add(TweenNumber(2, 1).Then(Note("first")))
