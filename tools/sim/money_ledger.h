@@ -16,6 +16,8 @@ public:
     std::int64_t Minted() const { return _minted; }
     /// What there was at first and has been minted since, less all that can be found.
     std::int64_t Unaccounted() const { return _opening + _minted - Found(); }
+    /// What a save made now would hold: all but the coins that lie about.
+    std::int64_t Savable() const { return Found() - LooseCoins(); }
 
 private:
     std::int64_t Found() const;
