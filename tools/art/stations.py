@@ -113,7 +113,7 @@ def _worker_hut(color, emblem):
 
 
 def _money_pad():
-    return box(2.1, 0.06, 1.5, SLATE, 0.04) + box(1.9, 0.075, 1.3, lighter(SLATE, 0.25))
+    return box(2.1, 0.06, 1.5, WOOD, 0.04) + join(box(1.9, 0.075, 0.4, PALE_WOOD).at(z=0.45 * i) for i in (-1, 0, 1))
 
 
 def models():

@@ -52,10 +52,18 @@ def _collider():
 
 
 def _path(color):
-    """A worn strip from the centre of a tile to the middle of its edge at +z."""
-    half_width, height = 1.0, 0.03
-    hub = [(x, height, z) for x, _, z in (around(90 + 30 * i, half_width) for i in range(7))]
-    return polygon([(-half_width, height, SPACING / 2), (half_width, height, SPACING / 2)] + hub, color)
+    """A worn strip from the centre of a tile to the middle of its edge at +z. Strips merge where they overlap."""
+    def strip(half_width, height, shade):
+        def side(sign, swells):
+            return [(sign * (half_width + swell), height, SPACING / 2 * (i + 1) / 3) for i, swell in enumerate(swells)]
+
+        hub = [(x, height, z) for x, _, z in (around(90 + 45 * i, half_width) for i in range(5))]
+        outline = side(-1, (-0.06, 0.07, 0)) + side(1, (0.08, -0.07, 0))[::-1] + hub
+        return polygon([(0, height, 0)] + outline + outline[:1], shade)
+
+    grit = join(disc(radius, shade, 5).scaled(1, 1, 1.4).at(x, 0.045, z) for radius, shade, x, z in (
+        (0.17, lighter(color, 0.45), -0.4, 0.8), (0.11, darker(color, 0.05), 0.42, 1.5)))
+    return strip(1.1, 0.025, darker(color, 0.08)) + strip(0.92, 0.035, lighter(color, 0.12)) + grit
 
 
 def _bridge():
@@ -91,7 +99,7 @@ def models():
               "water": [Node("Water", disc(RADIUS, WATER, 6), material="water")],
               "bridge": _bridge(),
               "path": _path(TRAIL),
-              "path_snow": _path(rgb(0xD3DFF2)),
+              "path_snow": _path(rgb(0xC3D0EC)),
               "collider": _collider(),
               "collider_ramp": _ramp(_collider())}
     return grounds | {"ramp_" + name: _ramp(tile) for name, tile in grounds.items()} | others

@@ -23,8 +23,9 @@ constexpr double ShunSeconds = 30;
 constexpr double IdleSeconds = 0.5;
 constexpr double SecondsBetweenTaps = 0.5;
 
-float SecondsToWalk(Vector3 from, Vector3 to) {
-    return Distance(from, to) / WalkingSpeed;
+/// Its worth for each second that it takes, at the end of a way of this length.
+float RateOf(const Errand& errand, float way) {
+    return errand.worth / (way / WalkingSpeed + SecondsPerErrand);
 }
 
 /// The one that closes the menu if it has such a button, else the last.
@@ -75,17 +76,28 @@ bool Autoplayer::DismissMenu() {
 
 void Autoplayer::ChooseErrand(Vector3 position) {
     std::erase_if(_shunnedUntil, [](const auto& entry) { return entry.second < Time::Now(); });
+    std::vector<Errand> errands = ListErrands();
+    std::erase_if(errands, [this](const Errand& errand) { return _shunnedUntil.contains(errand.subject); });
+
+    // The trail winds, so the way may be many times the distance. It is sought only for errands that could still win.
+    const auto rateAtBest = [&](const Errand& errand) { return RateOf(errand, Distance(position, errand.place)); };
+    std::ranges::stable_sort(errands, std::greater(), rateAtBest);
     float bestRate = 0;
-    for (Errand& errand : ListErrands()) {
-        const float rate = errand.worth / (SecondsToWalk(position, errand.place) + SecondsPerErrand);
-        if (rate > bestRate && !_shunnedUntil.contains(errand.subject)) {
-            bestRate = rate;
-            _errand = std::move(errand);
+    float bestWay = 0;
+    for (const Errand& errand : errands) {
+        if (rateAtBest(errand) <= bestRate) {
+            break;
+        }
+        const float way = LengthOfWay(position, errand.place);
+        if (RateOf(errand, way) > bestRate) {
+            bestRate = RateOf(errand, way);
+            bestWay = way;
+            _errand = errand;
         }
     }
+
     if (_errand) {
-        // The trail winds, so the way may be several times the distance.
-        _deadline = Time::Now() + 3 * SecondsToWalk(position, _errand->place) + SpareWalkingSeconds;
+        _deadline = Time::Now() + bestWay / WalkingSpeed + SpareWalkingSeconds;
         _hasArrived = false;
     } else {
         _nextChoiceTime = Time::Now() + IdleSeconds;

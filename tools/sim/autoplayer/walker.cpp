@@ -15,7 +15,24 @@ constexpr double ProgressSeconds = 0.8;
 constexpr float LeastProgress = 0.5f;
 constexpr double SidestepSeconds = 0.35;
 
+/// Leaves the path without corners when there is no way.
+void FindWay(Vector3 from, Vector3 to, NavMeshPath& path) {
+    const Navigation& navigation = Navigation::Instance();
+    const auto onMesh = [&](Vector3 point) {
+        return navigation.SamplePosition(point, NavigatorSize::Small, false, SampleDistance);
+    };
+    if (!navigation.CalculatePath(onMesh(from), onMesh(to), path, NavigatorSize::Small, false)) {
+        path.corners.clear();
+    }
+}
+
 }  // namespace
+
+float LengthOfWay(Vector3 from, Vector3 to) {
+    NavMeshPath path;
+    FindWay(from, to, path);
+    return std::max(PolylineLength(path.corners), Distance(from, to));
+}
 
 Vector3 Walker::Steer(Vector3 position, Vector3 destination) {
     if (destination != _destination || Time::Now() > _planTime + ReplanSeconds) {
@@ -32,13 +49,7 @@ Vector3 Walker::Steer(Vector3 position, Vector3 destination) {
 }
 
 void Walker::Plan(Vector3 position, Vector3 destination) {
-    const Navigation& navigation = Navigation::Instance();
-    const auto onMesh = [&](Vector3 point) {
-        return navigation.SamplePosition(point, NavigatorSize::Small, false, SampleDistance);
-    };
-    if (!navigation.CalculatePath(onMesh(position), onMesh(destination), _path, NavigatorSize::Small, false)) {
-        _path.corners.clear();
-    }
+    FindWay(position, destination, _path);
     // The mesh keeps clear of walls, so its last corner may lie short of the destination.
     if (!_path.corners.empty() && Distance(_path.corners.back(), destination) < CornerReach) {
         _path.corners.pop_back();

@@ -6,6 +6,9 @@
 
 namespace switchback {
 
+/// On foot; never less than the straight distance.
+float LengthOfWay(Vector3 from, Vector3 to);
+
 /// Finds the player's way over the navigation mesh, and round whoever stands in it.
 class Walker {
 public:
