@@ -13,6 +13,7 @@
 #include "world/characters/game_character_movement.h"
 #include "world/economy/building.h"
 #include "world/economy/hidden_by_terraformable.h"
+#include "world/economy/spend_area_interactable.h"
 #include "world/economy/terraformable_interactable.h"
 #include "world/economy/unlockable.h"
 #include "world/hikers/hiker_spawner.h"
@@ -206,7 +207,7 @@ TEST_F(MountainTest, PlayersShortCutsAndTheEdgesOfTheParkWork) {
     Thumb thumb;
     for (const Trip& trip : {
              Trip{"up the geyser", {-8.66f, 0, 13}, {0, 0, 1}, 2.5f, 3},
-             Trip{"up the ledge to the forest", {-19.5f, 0, 18.75f}, {0.5f, 0, 0.87f}, 1.9f, 3},
+             Trip{"up the ledge to the forest", {-21.65f, 0, 22.5f}, {1, 0, 0}, 3, 3},
              Trip{"up the ledges to the river", {28.1f, 3, 26.25f}, {-0.5f, 0, 0.87f}, 3.5f, 6},
              Trip{"through the pond", {4.3f, 0, 0}, {1, 0, 0}, 5, 0},
              Trip{"gliding off the headland", {-26, 6, 31}, {0.3f, 0, -1}, 5, 0},

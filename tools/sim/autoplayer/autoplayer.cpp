@@ -20,6 +20,7 @@ constexpr float SecondsPerErrand = 1;  ///< On top of the walk.
 constexpr double SpareWalkingSeconds = 15;
 constexpr double LongestStand = 10;
 constexpr double ShunSeconds = 30;
+constexpr double NeglectSeconds = 60;  ///< Each this long undone adds an errand's own worth to it again.
 constexpr double IdleSeconds = 0.5;
 constexpr double SecondsBetweenTaps = 0.5;
 
@@ -53,6 +54,7 @@ void Autoplayer::Play() {
 
     const Vector3 position = Game::Instance().Player()->ControlledCharacter()->GetTransform().Position();
     if (_errand && (!_errand->subject || _errand->isDone())) {
+        _waitingSince.erase(_errand->subject);
         _errand.reset();
     }
     if (!_errand && Time::Now() >= _nextChoiceTime) {
@@ -77,6 +79,7 @@ bool Autoplayer::DismissMenu() {
 void Autoplayer::ChooseErrand(Vector3 position) {
     std::erase_if(_shunnedUntil, [](const auto& entry) { return entry.second < Time::Now(); });
     std::vector<Errand> errands = ListErrands();
+    WeighNeglect(errands);
     std::erase_if(errands, [this](const Errand& errand) { return _shunnedUntil.contains(errand.subject); });
 
     // The trail winds, so the way may be many times the distance. It is sought only for errands that could still win.
@@ -101,6 +104,16 @@ void Autoplayer::ChooseErrand(Vector3 position) {
         _hasArrived = false;
     } else {
         _nextChoiceTime = Time::Now() + IdleSeconds;
+    }
+}
+
+void Autoplayer::WeighNeglect(std::vector<Errand>& errands) {
+    const auto earlier = std::exchange(_waitingSince, {});
+    for (Errand& errand : errands) {
+        const auto known = earlier.find(errand.subject);
+        const double since = known == earlier.end() ? Time::Now() : known->second;
+        _waitingSince[errand.subject] = since;
+        errand.worth *= static_cast<float>(1 + (Time::Now() - since) / NeglectSeconds);
     }
 }
 

@@ -18,6 +18,8 @@ public:
 private:
     bool DismissMenu();
     void ChooseErrand(Vector3 position);
+    /// Without this, far-off chores would wait for ever, and hikers with them.
+    void WeighNeglect(std::vector<Errand>& errands);
     void RunErrand(Vector3 position);
     void GiveUp();
 
@@ -29,6 +31,7 @@ private:
     bool _hasArrived = false;
     double _nextChoiceTime = 0;
     double _nextTapTime = 0;
+    std::map<Ref<Object>, double> _waitingSince;
     std::map<Ref<Object>, double> _shunnedUntil;  ///< Errands that failed.
 };
 

@@ -25,8 +25,8 @@ namespace {
 constexpr float BuildingWorth = 2000;
 constexpr float TileWorth = 300;
 constexpr float UpgradeWorth = 40;
-constexpr float RepairWorth = 12;
-constexpr float RestockWorth = 60;
+constexpr float RepairWorth = 15;
+constexpr float RestockWorth = 150;
 constexpr float LitterWorth = 3;
 constexpr float LowShelf = 0.35f;
 
@@ -114,7 +114,7 @@ void AddTakings(Errands& errands) {
 
 void AddRestocking(Errands& errands, const Ref<RefillPointInteractable>& shelf) {
     if (Pile().Contains(*shelf->Item()) && !shelf->IsFull()) {
-        Visit(errands, *shelf, 2 * RestockWorth,
+        Visit(errands, *shelf, 4 * RestockWorth,
               [shelf] { return shelf->IsFull() || !Pile().Contains(*shelf->Item()); });
         return;
     }

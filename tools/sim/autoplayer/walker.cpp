@@ -8,12 +8,19 @@ namespace switchback {
 namespace {
 
 constexpr double ReplanSeconds = 0.5;
+constexpr double StalePlanSeconds = 4;
+constexpr float OnMeshDistance = 0.5f;
 constexpr float CornerReach = 0.3f;
 constexpr float SampleDistance = 4;
 
 constexpr double ProgressSeconds = 0.8;
 constexpr float LeastProgress = 0.5f;
 constexpr double SidestepSeconds = 0.35;
+
+bool IsOnMesh(Vector3 position) {
+    NavMeshHit hit;
+    return Navigation::Instance().SamplePosition(position, hit, NavigatorSize::Small, false, OnMeshDistance);
+}
 
 /// Leaves the path without corners when there is no way.
 void FindWay(Vector3 from, Vector3 to, NavMeshPath& path) {
@@ -35,7 +42,9 @@ float LengthOfWay(Vector3 from, Vector3 to) {
 }
 
 Vector3 Walker::Steer(Vector3 position, Vector3 destination) {
-    if (destination != _destination || Time::Now() > _planTime + ReplanSeconds) {
+    // From a lift or from the air, a new plan would lead back to the ledge that has just been left.
+    const double planAge = Time::Now() - _planTime;
+    if (destination != _destination || planAge > StalePlanSeconds || (planAge > ReplanSeconds && IsOnMesh(position))) {
         Plan(position, destination);
     }
     const auto& corners = _path.corners;
