@@ -177,6 +177,22 @@ TEST_F(SceneHelpersTest, ObjectsAppearAndGoOnTime) {
     EXPECT_TRUE(late->IsActiveSelf());
 }
 
+TEST_F(SceneHelpersTest, ADelayedActivationIsCancelledByDeactivatingButNotByDisabling) {
+    const std::string json = R"({"DelayActivation": {"Delay": 1, "Target": "Late"}, "children": [{"name": "Late"}]})";
+    const auto disabled = Build(json);
+    const auto deactivated = Build(json);
+    RunFor(0.5f);
+    for (const bool isOn : {false, true}) {
+        disabled->Components().back()->SetEnabled(isOn);
+        deactivated->SetActive(isOn);
+    }
+    RunFor(0.6f);
+    EXPECT_TRUE(disabled->FindChild("Late")->IsActiveSelf());
+    EXPECT_FALSE(deactivated->FindChild("Late")->IsActiveSelf());
+    RunFor(0.5f);
+    EXPECT_TRUE(deactivated->FindChild("Late")->IsActiveSelf());
+}
+
 TEST_F(SceneHelpersTest, ATriggerListenerIsSilentWhileDisabled) {
     const auto zone = Build(R"({"BoxCollider": {}, "children": [{"name": "Lamp", "active": false}],
         "BindableTriggerListener": {"OnEnterEvent": {"target": "Lamp", "call": "SetActive", "with": true},

@@ -12,10 +12,16 @@ void DelayActivation::Fields(FieldVisitor& field) {
 }
 
 void DelayActivation::OnEnable() {
-    _activation.Kill();
     Target->SetActive(Delay <= 0.0f);
     if (Delay > 0.0f) {
         _activation = StartRoutine(ActivateLater(), UpdateSegment);
+    }
+}
+
+void DelayActivation::OnDisable() {
+    // The routine would outlive a deactivation that is undone within the frame.
+    if (!Owner().IsActiveInHierarchy()) {
+        _activation.Kill();
     }
 }
 

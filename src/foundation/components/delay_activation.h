@@ -4,7 +4,8 @@
 
 namespace switchback {
 
-/// Keeps `Target` inactive until some time after this component was enabled.
+/// Keeps `Target` inactive until some time after this component was enabled. Deactivating the object cancels the wait;
+/// disabling the component does not.
 class DelayActivation : public Component {
 public:
     void Fields(FieldVisitor& field) override;
@@ -16,6 +17,7 @@ public:
 protected:
     void OnCreate() override { Target->SetActive(false); }
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine ActivateLater();

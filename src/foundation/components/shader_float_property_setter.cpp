@@ -5,14 +5,9 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/graphics/image.h"
+#include "foundation/scene/material_extender.h"
 
 namespace switchback {
-namespace {
-
-/// What an image without a material of its own is drawn with.
-constexpr const char* DefaultWidgetMaterial = "materials/widget";
-
-}  // namespace
 
 void ShaderFloatPropertySetter::Fields(FieldVisitor& field) {
     Component::Fields(field);
@@ -32,9 +27,7 @@ void ShaderFloatPropertySetter::OnCreate() {
         _materialPropertyBlock = _renderer->Overrides();
     }
     if (_image) {
-        const std::shared_ptr<Material>& shared = _image->GetMaterial();
-        _material = (shared ? shared : LoadResource<Material>(DefaultWidgetMaterial))->Copy();
-        _image->SetMaterial(_material);
+        _material = MaterialExtender::GiveOwnMaterial(*_image);
     }
     _keyID = _key;
     if (_key.empty()) {

@@ -82,6 +82,11 @@ T NearestMultiple(T value, T multiple) {
     return CheckedMultiply(TruncateToInt<T>(count), multiple);
 }
 
+const NumberFormat& SpaceCurrencyCultureInfo() {
+    static const NumberFormat format{.GroupSeparator = " "};
+    return format;
+}
+
 const std::vector<std::string>& String9999() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> made;
@@ -124,7 +129,7 @@ std::string ToSizeString(std::int64_t value, int decimals, bool forceDecimals) {
 }
 
 std::string ToSpaceCurrency(std::int64_t value) {
-    return NumberFormat::Spaced().Grouped(value);
+    return SpaceCurrencyCultureInfo().Grouped(value);
 }
 
 std::string ToCommaCurrency(std::int64_t value) {
@@ -208,7 +213,7 @@ std::string ToShortString(double value, int decimals, bool forceDecimals) {
 }
 
 std::string ToSpacedString(double value) {
-    return NumberFormat::Spaced().Grouped(value, 0);
+    return SpaceCurrencyCultureInfo().Grouped(value, 0);
 }
 
 std::string ToRomanString(double value) {

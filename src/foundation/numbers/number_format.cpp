@@ -111,11 +111,6 @@ const NumberFormat& NumberFormat::Invariant() {
     return format;
 }
 
-const NumberFormat& NumberFormat::Spaced() {
-    static const NumberFormat format{.GroupSeparator = " "};
-    return format;
-}
-
 NumberFormat NumberFormat::Device() {
     const Locale& locale = CurrentDevice().locale;
     return {locale.decimalSeparator, locale.groupSeparator, locale.minusSign};

@@ -14,8 +14,6 @@ struct NumberFormat {
 
     /// The same on every device.
     static const NumberFormat& Invariant();
-    /// The invariant format with a space between thousands.
-    static const NumberFormat& Spaced();
     /// The format of the user's language.
     static NumberFormat Device();
 

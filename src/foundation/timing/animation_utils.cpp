@@ -6,9 +6,6 @@
 namespace switchback::AnimationUtils {
 namespace {
 
-/// Thirty steps of a thirtieth may add up to a hair under 1.
-constexpr float ArrivalTolerance = 1e-5f;
-
 struct Destination {
     Ref<Transform> endTarget;
     Vector3 localOffset;
@@ -29,7 +26,7 @@ Routine Travel(Ref<Transform> target, Destination destination, float duration, T
 
     float percent = 0.0f;
     while (target && destination.endTarget) {
-        if (percent >= 1.0f - ArrivalTolerance) {
+        if (percent >= 1.0f) {
             target->SetPositionAndRotation(destination.Position(), destination.Rotation());
             target->SetLocalScale(endScale);
             break;

@@ -15,13 +15,14 @@ namespace WaitExtender {
 /// A wait that gives up after some seconds of game time, counted from its making. Copies share the outcome.
 class Wait {
 public:
-    Wait(std::function<bool()> isOver, float timeOut);
-
     /// Polls once. The time-out is tested before the condition.
     bool KeepWaiting() const;
     bool HasTimedOut() const { return _state->hasTimedOut; }
 
     Suspension operator co_await() const;
+
+protected:
+    Wait(std::function<bool()> isOver, float timeOut);
 
 private:
     struct State {
@@ -32,6 +33,23 @@ private:
     };
 
     std::shared_ptr<State> _state;
+};
+
+class WaitUntilInternal : public Wait {
+public:
+    WaitUntilInternal(std::function<bool()> predicate, float timeOut) : Wait(std::move(predicate), timeOut) {}
+};
+
+class WaitWhileInternal : public Wait {
+public:
+    WaitWhileInternal(std::function<bool()> predicate, float timeOut)
+        : Wait(std::not_fn(std::move(predicate)), timeOut) {}
+};
+
+/// Has `component` watch the routine, so only the time-out ends it once that component's object is inactive.
+class WaitEndInternal : public Wait {
+public:
+    WaitEndInternal(RoutineHandle routine, float timeOut, const Component& component);
 };
 
 Wait WaitUntil(const Component& component, std::function<bool()> predicate, float timeout);

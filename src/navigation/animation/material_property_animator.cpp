@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/graphics/image.h"
+#include "foundation/scene/material_extender.h"
 
 namespace switchback {
 
@@ -26,9 +27,8 @@ void MaterialPropertyAnimator::FadeFloat(float target) {
 }
 
 void MaterialPropertyAnimator::OnCreate() {
-    if (const auto image = Owner().Find<Image>(); image && image->GetMaterial()) {
-        _material = image->GetMaterial()->Copy();
-        image->SetMaterial(_material);
+    if (const auto image = Owner().Find<Image>()) {
+        _material = MaterialExtender::GiveOwnMaterial(*image);
     }
     _propertyID = _propertyName;
     SetEnabled(false);

@@ -8,9 +8,11 @@ namespace {
 
 constexpr int GroundPriority = 0;
 
-class Handler : public GroundBehaviourHandler<FootstepGroundSFX> {
+}  // namespace
+
+class FootstepGroundSFX::GroundBehaviourHandler : public switchback::GroundBehaviourHandler<FootstepGroundSFX> {
 public:
-    explicit Handler(SceneObject& character) : _footstepSourceSFX(character.Find<FootstepSourceSFX>()) {}
+    explicit GroundBehaviourHandler(SceneObject& character) : _footstepSourceSFX(character.Find<FootstepSourceSFX>()) {}
 
     void OnEnter(FootstepGroundSFX& ground) override {
         if (_footstepSourceSFX) {
@@ -32,8 +34,6 @@ private:
     Ref<FootstepSourceSFX> _footstepSourceSFX;
 };
 
-}  // namespace
-
 void FootstepGroundSFX::Fields(FieldVisitor& field) {
     Component::Fields(field);
     field("AudioClips", AudioClips);
@@ -41,7 +41,7 @@ void FootstepGroundSFX::Fields(FieldVisitor& field) {
 }
 
 std::unique_ptr<IGroundBehaviourHandler> FootstepGroundSFX::CreateHandler(SceneObject& character) {
-    return std::make_unique<Handler>(character);
+    return std::make_unique<GroundBehaviourHandler>(character);
 }
 
 }  // namespace switchback

@@ -15,6 +15,9 @@ public:
 
     AudioClipSet AudioClips;
     AudioClipSet LandingAudioClips;
+
+private:
+    class GroundBehaviourHandler;
 };
 
 }  // namespace switchback

@@ -7,9 +7,8 @@
 #include "foundation/sound/audio_source_plus.h"
 
 namespace switchback {
-namespace {
 
-class PrioritySFX : public IPriorityQueueItemStruct<PrioritySFX> {
+class FootstepSourceSFX::PrioritySFX : public IPriorityQueueItemStruct<PrioritySFX> {
 public:
     PrioritySFX(int priority, const AudioClipSet& audioClips)
         : _priority(priority), _audioClips(audioClips.Identity()) {}
@@ -22,8 +21,6 @@ private:
     int _priority;
     std::weak_ptr<const AudioClipSet::List> _audioClips;
 };
-
-}  // namespace
 
 /// The sets on offer for one of the two sounds. Every change hands the winner to the sound's source.
 class FootstepSourceSFX::Offers {

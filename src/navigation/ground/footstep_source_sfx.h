@@ -40,6 +40,7 @@ protected:
     void OnCreate() override;
 
 private:
+    class PrioritySFX;
     class Offers;
 
     // A character without these is silent.

@@ -228,6 +228,7 @@ void CharacterNavigator::SetCarve(bool carve) {
 
 void CharacterNavigator::OnCreate() {
     Navigator::OnCreate();
+    SetSpeedAngularMalusWeight(_speedAngularMalusWeight);  // Content may state any number.
     CreateObstacle();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "foundation/geometry/vector3_utils.h"
-#include "foundation/numbers/clamps.h"
+#include "foundation/numbers/number_extenders.h"
 #include "navigation/service/navigation.h"
 
 namespace switchback {
@@ -60,7 +60,7 @@ void Navigator::SetForward(const Vector3& forward) {
 }
 
 void Navigator::SetMoveSpeedMultiplier(float multiplier) {
-    _moveSpeedMultiplier = std::isnan(multiplier) ? 0.0f : Range(multiplier, 0.0f, 1.0f);
+    _moveSpeedMultiplier = SingleExtender::Range(SingleExtender::DefaultIfNaN(multiplier), 0.0f, 1.0f);
 }
 
 void Navigator::SetVelocity(const Vector3& velocity) {

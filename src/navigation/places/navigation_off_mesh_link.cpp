@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "foundation/geometry/vector3_utils.h"
+#include "foundation/logging/exception_utils.h"
 #include "navigation/navigators/navigator.h"
 
 namespace switchback {
@@ -20,22 +21,17 @@ bool LiesAt(const Vector3& corner, const Transform& end) {
     return Vector3Utils::SqrDistanceXZ2(corner, end.Position()) < AtEndSquared;
 }
 
-std::string PlaceOf(const std::exception& failure) {
-    const auto* error = dynamic_cast<const Error*>(&failure);
-    return error ? fmt::format("{}:{}", error->Where().file_name(), error->Where().line()) : std::string();
-}
-
 }  // namespace
 
 /// Watches the trigger at one end for characters whose path leads on to the other.
 class NavigationOffMeshLink::TriggerListenerInternal : public Component {
 public:
-    void SetMainScript(NavigationOffMeshLink& link) { _mainScript = link; }
-
     void SetIsStart(bool isStart) {
-        _entryTransform = isStart ? _mainScript->_startTransform : _mainScript->_endTransform;
-        _exitTransform = isStart ? _mainScript->_endTransform : _mainScript->_startTransform;
+        _entryTransform = isStart ? MainScript->_startTransform : MainScript->_endTransform;
+        _exitTransform = isStart ? MainScript->_endTransform : MainScript->_startTransform;
     }
+
+    Ref<NavigationOffMeshLink> MainScript;
 
 protected:
     void OnTriggerEnter(Collider& other) override {
@@ -51,12 +47,12 @@ private:
     Routine WaitForIntentToCross(Ref<Collider> collider, Ref<Navigator> navigator) {
         do {
             co_await Seconds(RetrySeconds);
-            if (!_mainScript || !navigator || !IsInside(collider)) {
+            if (!MainScript || !navigator || !IsInside(collider)) {
                 _entererdNavigatorColliders.erase(collider);
                 co_return;
             }
         } while (!WantsToCross(navigator));
-        _mainScript->OnLinkEntered(navigator, _entryTransform, _exitTransform);
+        MainScript->OnLinkEntered(navigator, _entryTransform, _exitTransform);
     }
 
     bool IsInside(const Ref<Collider>& collider) const {
@@ -67,10 +63,9 @@ private:
     bool WantsToCross(const Ref<Navigator>& navigator) const {
         return navigator->UsesPathfinding() && LiesAt(navigator->NextMoveCorner(), *_entryTransform) &&
                LiesAt(navigator->GetCornerAtIndex(1), *_exitTransform) &&
-               !_mainScript->_enteredNavigators.contains(navigator);
+               !MainScript->_enteredNavigators.contains(navigator);
     }
 
-    Ref<NavigationOffMeshLink> _mainScript;
     Ref<Transform> _entryTransform;
     Ref<Transform> _exitTransform;
     std::set<Ref<Collider>> _entererdNavigatorColliders;
@@ -94,7 +89,7 @@ void NavigationOffMeshLink::OnCreate() {
     }
     for (const bool isStart : {true, false}) {
         const auto listener = (isStart ? _startTransform : _endTransform)->Owner().Attach<TriggerListenerInternal>();
-        listener->SetMainScript(*this);
+        listener->MainScript = this;
         listener->SetIsStart(isStart);
     }
     StartRoutine(RefreshEndsSoon());
@@ -132,7 +127,7 @@ Routine NavigationOffMeshLink::Carry(Ref<Navigator> navigator, Ends ends) {
             pause = crossing.StepByHand();
             isCancelled = !navigator || navigator->UsesPathfinding() || navigator->CancelCurrentOffMeshLink();
         } catch (const std::exception& failure) {
-            LogInfo(fmt::format("cancelled: {}\n{}", failure.what(), PlaceOf(failure)));
+            LogInfo(fmt::format("cancelled: {}\n{}", failure.what(), ExceptionUtils::StackTraceOf(failure)));
             isCancelled = true;
         }
         if (isCancelled) {

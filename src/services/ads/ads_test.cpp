@@ -9,9 +9,9 @@
 namespace switchback {
 namespace {
 
-Task<> LogOutcome(std::string kind, Task<bool> ad) {
+Task<> LogOutcome(std::string format, Task<bool> ad) {
     const bool wasShown = co_await ad;
-    LogInfo(fmt::format("{} shown {}", kind, wasShown ? "correctly" : "with errors"));
+    LogInfo(fmt::format(fmt::runtime(format), wasShown ? "correctly" : "with errors"));
 }
 
 }  // namespace
@@ -26,10 +26,11 @@ void AdsTest::Fields(FieldVisitor& field) {
 
 void AdsTest::OnStart() {
     _rewardedVideoButton->Clicked().Subscribe(this, [] {
-        TaskExtender::ManageExceptions(LogOutcome("RewardedVideo", Ads::Instance().ShowRewardedVideo("")));
+        TaskExtender::ManageExceptions(LogOutcome("RewardedVideo shown {0}", Ads::Instance().ShowRewardedVideo("")));
     });
-    _interstitialButton->Clicked().Subscribe(
-        this, [] { TaskExtender::ManageExceptions(LogOutcome("Interstitial", Ads::Instance().ShowInterstitial(""))); });
+    _interstitialButton->Clicked().Subscribe(this, [] {
+        TaskExtender::ManageExceptions(LogOutcome("Interstitial shown {0}", Ads::Instance().ShowInterstitial("")));
+    });
     _refreshButton->Clicked().Subscribe(this, &AdsTest::Refresh);
     _rewardedVideoButton->SetInteractable(false);
     _interstitialButton->SetInteractable(false);

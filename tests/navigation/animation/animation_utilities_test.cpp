@@ -84,7 +84,7 @@ TEST_F(AnimationUtilitiesTest, StatesSwitchTheAnimatorOrItsObjectOff) {
 }
 
 TEST_F(AnimationUtilitiesTest, AMaterialPropertyFadesOnTheImagesOwnCopy) {
-    const auto thing = Build(R"({"rect": [10, 10], "Image": {"material": "materials/widget"},
+    const auto thing = Build(R"({"rect": [10, 10], "Image": {},
                                  "MaterialPropertyAnimator": {"_propertyName": "_Glow", "_fadeSpeed": 2}})");
     MaterialPropertyAnimator& fader = *thing->Find<MaterialPropertyAnimator>();
     const Material& material = *thing->Find<Image>()->GetMaterial();
