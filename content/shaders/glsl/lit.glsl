@@ -26,13 +26,14 @@ uniform vec4 _RimColor;
 uniform vec4 _LayerColor;
 uniform float _Gloss;
 
+// _AmbientColor replaces the light around by its alpha, and so not at all while it is unset.
 vec3 AmbientFor(vec3 normal) {
 #ifdef CUSTOM_AMBIENT
-    // An unset colour has no alpha, and leaves an even studio grey.
-    return mix(vec3(0.75), _AmbientColor.rgb, _AmbientColor.a);
+    vec3 around = vec3(0.75);  // An even studio grey.
 #else
-    return mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
+    vec3 around = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
 #endif
+    return mix(around, _AmbientColor.rgb, _AmbientColor.a);
 }
 
 void main() {

@@ -1,5 +1,7 @@
 #include "presentation/camera/camera_blend.h"
 
+#include <functional>
+
 namespace switchback {
 namespace {
 
@@ -7,7 +9,9 @@ namespace {
 template <class T>
 class WeightedMean {
 public:
-    void Add(int priority, float weight, const std::optional<T>& value) {
+    /// `reduce` brings a value into the form in which it is averaged. One of infinite weight is taken as it is.
+    template <class Reduce = std::identity>
+    void Add(int priority, float weight, const std::optional<T>& value, Reduce reduce = {}) {
         if (!value || _outright) {
             return;
         }
@@ -18,7 +22,7 @@ public:
         if (weight == Infinity) {
             _outright = value;
         } else {
-            _sum += *value * weight;
+            _sum += reduce(*value) * weight;
             _totalWeight += weight;
         }
     }
@@ -33,11 +37,8 @@ private:
 };
 
 /// In -180..180.
-std::optional<float> Signed(std::optional<float> angle) {
-    if (!angle) {
-        return angle;
-    }
-    const float reduced = std::fmod(*angle, 360.0f);
+float Signed(float angle) {
+    const float reduced = std::fmod(angle, 360.0f);
     return std::abs(reduced) > 180 ? reduced - std::copysign(360.0f, reduced) : reduced;
 }
 
@@ -58,7 +59,7 @@ void CameraBlend::Update(const CameraProfiles& profiles) {
         const ICameraProfile& profile = *profiles[i];
         const int priority = profile.Priority();
         const float weight = profile.Weight();
-        yaws.Add(priority, weight, weight == Infinity ? profile.Yaw() : Signed(profile.Yaw()));
+        yaws.Add(priority, weight, profile.Yaw(), Signed);
         pitches.Add(priority, weight, profile.Pitch());
         fovs.Add(priority, weight, profile.FOV());
         distances.Add(priority, weight, profile.Distance());

@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { SetCurrent(nullptr); }
 
 private:
     std::vector<Ref<CameraBounds>> _cameraBoundsList;

@@ -32,7 +32,7 @@ public:
 
     const Ref<Transform>& OverlayObjectsTransform() const { return _overlayObjectsTransform; }
     const Ref<CameraPostProcess>& PostProcess() const { return _postProcess; }
-    const Ref<CameraRaycaster>& GetCameraRaycaster() const { return _cameraRaycaster; }
+    const Ref<switchback::CameraRaycaster>& CameraRaycaster() const { return _cameraRaycaster; }
     /// Its local position is the blended offset.
     const Ref<Transform>& Offset() const { return _offsetPositionTransform; }
 
@@ -85,7 +85,7 @@ private:
     Ref<CameraBend> _worldBendUICamera;
     Ref<Transform> _overlayObjectsTransform;
     Ref<CameraPostProcess> _postProcess;
-    Ref<CameraRaycaster> _cameraRaycaster;
+    Ref<switchback::CameraRaycaster> _cameraRaycaster;
     Ref<Transform> _offsetPositionTransform;
 
     Ref<TargetCamera> _targetCamera;

@@ -55,7 +55,8 @@ float TargetCamera::Pitch() const {
 }
 
 void TargetCamera::SetPitch(float degrees) {
-    _targetTransform->SetLocalEulerAngles({degrees, Yaw(), 0});
+    const Vector3 angles = _targetTransform->LocalEulerAngles();
+    _targetTransform->SetLocalEulerAngles({degrees, angles.y, angles.z});
 }
 
 float TargetCamera::Yaw() const {
@@ -63,7 +64,8 @@ float TargetCamera::Yaw() const {
 }
 
 void TargetCamera::SetYaw(float degrees) {
-    _targetTransform->SetLocalEulerAngles({Pitch(), degrees, 0});
+    const Vector3 angles = _targetTransform->LocalEulerAngles();
+    _targetTransform->SetLocalEulerAngles({angles.x, degrees, angles.z});
 }
 
 float TargetCamera::Distance() const {

@@ -59,9 +59,7 @@ void ConeShape::Draw(ShapeBuffers& buffers) {
         DrawSector(buffers);
     }
     Trace(buffers.Borders[0], buffers.Vertices);
-    if (_drawDirection) {
-        UpdateDirectionLine();
-    }
+    UpdateDirectionLine();
 }
 
 void ConeShape::AddArcPoint(ShapeBuffers& buffers, int index, float radius) const {

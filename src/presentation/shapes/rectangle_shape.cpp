@@ -38,9 +38,7 @@ void RectangleShape::Draw(ShapeBuffers& buffers) {
     }
     buffers.AddTriangle(1, 2, 0);
     buffers.AddTriangle(2, 3, 0);
-    if (_drawDirection) {
-        UpdateDirectionLine();
-    }
+    UpdateDirectionLine();
 }
 
 void RectangleShape::UpdateDirectionLine() {

@@ -34,6 +34,7 @@ constexpr int SaveTab = 3;
 constexpr int SpamCount = 100000;
 constexpr int SpamLength = 157;
 constexpr int GiftCount = 999;
+constexpr int SecondsPerMinute = 60;
 constexpr float FastestTimeScale = 8.0f;
 constexpr float TransitionSeconds = 1.0f;
 constexpr const char* AdPlacement = "Debug";
@@ -88,8 +89,8 @@ void UIGameDebugPanel::RegisterMethods() {
     AddAction("SaveProfile", &Self::SaveProfile, {.TabIndex = SaveTab});
     AddAction("ToggleMaxFPS", &Self::ToggleMaxFPS, {.NameGetter = "GetToggleMaxFPSName", .TabIndex = GameTab});
     AddAction("ToggleWorldCurvature", &Self::ToggleWorldCurvature, {.TabIndex = GameTab});
-    AddAction("Add5Min", &Self::FastForward, {.Name = "+5min", .TabIndex = GameTab}, 5);
-    AddAction("Add30Min", &Self::FastForward, {.Name = "+30min", .TabIndex = GameTab}, 30);
+    AddAction("Add5Min", &Self::Add5Min, {.Name = "+5min", .TabIndex = GameTab});
+    AddAction("Add30Min", &Self::Add30Min, {.Name = "+30min", .TabIndex = GameTab});
     AddAction("AddItems", &Self::AddItems, {.TabIndex = ItemsTab});
     AddAction("UnlockAll", &Self::UnlockAll, {.TabIndex = GameTab});
     AddAction("ChangeSpeed", &Self::ChangeSpeed, {.NameGetter = "GetChangeSpeedName", .TabIndex = GameTab});
@@ -107,12 +108,9 @@ void UIGameDebugPanel::RegisterMethods() {
     AddAction("ReconnectNetwork", &Self::ReconnectNetwork, {.TabIndex = NetworkTab});
     AddAction("SetNetworkPreset", &Self::SetNetworkPreset,
               {.NameGetter = "GetSetNetworkPresetName", .TabIndex = NetworkTab});
-    AddAction("TriggerNetworkLag1S", &Self::TriggerNetworkLag, {.Name = "1s Network Lag", .TabIndex = NetworkTab},
-              1.0f);
-    AddAction("TriggerNetworkLag5S", &Self::TriggerNetworkLag, {.Name = "5s Network Lag", .TabIndex = NetworkTab},
-              5.0f);
-    AddAction("TriggerNetworkLag10S", &Self::TriggerNetworkLag, {.Name = "10s Network Lag", .TabIndex = NetworkTab},
-              10.0f);
+    AddAction("TriggerNetworkLag1S", &Self::TriggerNetworkLag1S, {.Name = "1s Network Lag", .TabIndex = NetworkTab});
+    AddAction("TriggerNetworkLag5S", &Self::TriggerNetworkLag5S, {.Name = "5s Network Lag", .TabIndex = NetworkTab});
+    AddAction("TriggerNetworkLag10S", &Self::TriggerNetworkLag10S, {.Name = "10s Network Lag", .TabIndex = NetworkTab});
     AddAction("LoadSavePlayerStart", &Self::LoadSavePlayerStart, {.TabIndex = SaveTab});
 
     AddMethod("GetToggleMaxFPSName", &Self::GetToggleMaxFPSName);
@@ -179,8 +177,12 @@ void UIGameDebugPanel::TestFlashBackShader() {
     }
 }
 
-void UIGameDebugPanel::FastForward(int minutes) {
-    Game::Instance().FastForwardTime(minutes * 60);
+void UIGameDebugPanel::Add5Min() {
+    Game::Instance().FastForwardTime(5 * SecondsPerMinute);
+}
+
+void UIGameDebugPanel::Add30Min() {
+    Game::Instance().FastForwardTime(30 * SecondsPerMinute);
 }
 
 void UIGameDebugPanel::AddItems() {
@@ -280,8 +282,16 @@ std::string UIGameDebugPanel::GetSetNetworkPresetName() const {
     return fmt::format("Current Network: {}", preset ? preset->name : "None");
 }
 
-void UIGameDebugPanel::TriggerNetworkLag(float seconds) {
-    _networkSimulator->TriggerLagSpike(seconds);
+void UIGameDebugPanel::TriggerNetworkLag1S() {
+    _networkSimulator->TriggerLagSpike(1.0f);
+}
+
+void UIGameDebugPanel::TriggerNetworkLag5S() {
+    _networkSimulator->TriggerLagSpike(5.0f);
+}
+
+void UIGameDebugPanel::TriggerNetworkLag10S() {
+    _networkSimulator->TriggerLagSpike(10.0f);
 }
 
 }  // namespace switchback

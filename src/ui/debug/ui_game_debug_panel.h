@@ -31,7 +31,8 @@ private:
     void ToggleWorldCurvature();
     void TestFlashBackShader();
 
-    void FastForward(int minutes);
+    void Add5Min();
+    void Add30Min();
     void AddItems();
     void UnlockAll();
     void SaveProfile();
@@ -56,7 +57,9 @@ private:
     void ReconnectNetwork();
     void SetNetworkPreset();
     std::string GetSetNetworkPresetName() const;
-    void TriggerNetworkLag(float seconds);
+    void TriggerNetworkLag1S();
+    void TriggerNetworkLag5S();
+    void TriggerNetworkLag10S();
 
     Ref<LogConsole> _inGameConsoleTemplate;
     std::vector<Ref<TogglePlus>> _tabs;

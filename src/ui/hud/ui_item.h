@@ -38,7 +38,7 @@ public:
     bool IsAnimationRunning() const { return _displayedCount != _count; }
 
     Ref<Transform> IconTransform() const;
-    const Ref<CanvasGroup>& GetCanvasGroup() const { return _canvasGroup; }
+    const Ref<switchback::CanvasGroup>& CanvasGroup() const { return _canvasGroup; }
 
     void SetInsufficientColors(bool value);
     void SetFullFeedback();
@@ -54,7 +54,7 @@ private:
     Ref<Image> _icon;
     Ref<TextLabel> _countText;
     Ref<ItemData> _data;
-    Ref<CanvasGroup> _canvasGroup;
+    Ref<switchback::CanvasGroup> _canvasGroup;
     Ref<RectTransform> _rectTransform;
     Ref<Button> _previewButton;  ///< Optional; shown while the amount is insufficient.
     std::shared_ptr<Material> _fullCountFontMaterial;

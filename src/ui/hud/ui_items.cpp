@@ -109,7 +109,7 @@ Routine UIItems::Present(std::shared_ptr<ItemInfo> info) {
     do {
         transform->SetSiblingIndex(std::numeric_limits<int>::max());
         item->Owner().SetActive(true);
-        TweenAlpha(item->GetCanvasGroup(), 1.0f, FadeInSeconds).From(0.0f);
+        TweenAlpha(item->CanvasGroup(), 1.0f, FadeInSeconds).From(0.0f);
         // The list's layout gives the counter its place meanwhile.
         co_await NextFrame();
         const float restX = transform->LocalPosition().x;
@@ -123,7 +123,7 @@ Routine UIItems::Present(std::shared_ptr<ItemInfo> info) {
         }
 
         TweenLocalPosition(transform, Coordinate::Y, transform->LocalPosition().y + LeaveRise, LeaveSeconds);
-        co_await TweenAlpha(item->GetCanvasGroup(), 0.0f, LeaveSeconds);
+        co_await TweenAlpha(item->CanvasGroup(), 0.0f, LeaveSeconds);
         item->Owner().SetActive(false);
     } while (info->IsWanted());
 }

@@ -33,8 +33,12 @@ void ZoomableScrollRect::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ZoomableScrollRect::OnDrag(const PointerEvent& event) {
-    if (const auto finger = FindFinger(event.pointerId); finger != _fingers.end()) {
-        *finger = {event, PointInView(event).value_or(finger->position)};
+    const auto finger = FindFinger(event.pointerId);
+    if (finger == _fingers.end()) {
+        return;
+    }
+    *finger = {event, PointInView(event).value_or(finger->position)};
+    if (const bool isDriver = &*finger == &_fingers.back(); isDriver) {
         ScrollView::OnDrag(event);
     }
 }
@@ -48,7 +52,7 @@ void ZoomableScrollRect::OnEndDrag(const PointerEvent& event) {
     _fingers.erase(finger);
 
     if (_fingers.size() < PinchFingers) {
-        _pinch.reset();
+        EndPinch();
     } else if (newerCount < PinchFingers) {
         StartPinch();
     }
@@ -63,7 +67,7 @@ void ZoomableScrollRect::OnEndDrag(const PointerEvent& event) {
 void ZoomableScrollRect::OnDisable() {
     ScrollView::OnDisable();
     _fingers.clear();
-    _pinch.reset();
+    EndPinch();
 }
 
 void ZoomableScrollRect::OnLateFrame() {
@@ -73,8 +77,8 @@ void ZoomableScrollRect::OnLateFrame() {
     ScrollView::OnLateFrame();
     if (const float notches = TouchInput::Get().WheelDelta().y; notches != 0.0f) {
         SetZoom((notches * ZoomPerNotch + 1.0f) * Zoom());
-    } else if (_pinch && _pinch->startDistance > 0.0f) {
-        SetZoom(PinchDistance() / _pinch->startDistance * _pinch->startZoom);
+    } else if (_pinchStartDistance > 0.0f) {
+        SetZoom(PinchDistance() / _pinchStartDistance * _pinchStartZoom);
     }
 }
 
@@ -92,7 +96,13 @@ float ZoomableScrollRect::PinchDistance() const {
 }
 
 void ZoomableScrollRect::StartPinch() {
-    _pinch = {PinchDistance(), Zoom()};
+    _pinchStartDistance = PinchDistance();
+    _pinchStartZoom = Zoom();
+}
+
+void ZoomableScrollRect::EndPinch() {
+    _pinchStartDistance = NoPinch;
+    _pinchStartZoom = NoPinch;
 }
 
 void ZoomableScrollRect::MovePivotTo(Vector2 pointInView) {

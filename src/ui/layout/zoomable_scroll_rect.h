@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/widgets/controls/scroll_view.h"
@@ -32,23 +31,22 @@ private:
         Vector2 position;  ///< In the view's space.
     };
 
-    struct Pinch {
-        float startDistance = 0.0f;
-        float startZoom = 0.0f;
-    };
+    static constexpr float NoPinch = -1.0f;
 
     std::vector<Finger>::iterator FindFinger(int pointerId);
     float Zoom() const { return GetContent()->LocalScale().x; }
     void SetZoom(float zoom);
     float PinchDistance() const;
     void StartPinch();
+    void EndPinch();
     void MovePivotTo(Vector2 pointInView);
 
     float _zoomMin = 0.1f;
     float _zoomMax = 100.0f;
 
-    std::vector<Finger> _fingers;  ///< Oldest first.
-    std::optional<Pinch> _pinch;
+    std::vector<Finger> _fingers;  ///< Oldest first. The newest is the driver.
+    float _pinchStartDistance = NoPinch;
+    float _pinchStartZoom = NoPinch;
 };
 
 }  // namespace switchback

@@ -57,7 +57,7 @@ void UIErrorPopup::Show(const std::exception_ptr& exception,
                         const std::optional<std::vector<std::string>>& optionalMessages) {
     const std::string exceptionText = FullText(exception);
     std::string text = fmt::format("{}{}", ReportRequest, Divider);
-    if (optionalMessages) {
+    if (optionalMessages && !optionalMessages->empty()) {
         _errorMessage = fmt::format("{}\n\n{}", fmt::join(*optionalMessages, Separator), exceptionText);
         text += JoinUnbreakable(*optionalMessages) + "\n\n";
     } else {

@@ -57,6 +57,7 @@ TEST_F(CameraBlendTest, LowerPrioritiesOnlyFillTheWeightUp) {
 TEST_F(CameraBlendTest, YawsAreAveragedAboutZero) {
     EXPECT_NEAR(BlendOf({{1, 1, 170}, {1, 1, -170}}).yaw, 0, 1e-4f);
     EXPECT_NEAR(BlendOf({{1, 1, 350}, {1, 1, 390}}).yaw, 10, 1e-4f);
+    EXPECT_NEAR(BlendOf({{0, Infinity, 350}, {1, 0.5f, 30}}).yaw, 10, 1e-4f);
 }
 
 TEST_F(CameraBlendTest, AValueWithoutWeightStaysAsItWas) {

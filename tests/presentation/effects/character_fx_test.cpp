@@ -104,6 +104,8 @@ TEST_F(CharacterLookTest, AmbientValuesOverlaysAndFadesShowInThePicture) {
 
     fx->SetAmbientIntensity(0.5f);
     EXPECT_THAT(seen(), Shows(Gray));
+    fx->SetCustomAmbientColor(Blue);
+    EXPECT_THAT(seen(), Shows({0, 0, 0.5f}));
     fx->SetUsesCurvedShaders(false);
     fx->SetUsesCustomAmbientShaders(true);
     fx->SetCustomAmbientColor(Red);

@@ -109,6 +109,9 @@ TEST_F(ShapesTest, TheDirectionLineIsMadeFromTheOutlineFollowsTheShapeAndGoesAtO
 
     cone->SetDrawDirection(false);
     EXPECT_FALSE(line);
+
+    const auto undirected = Place("rectangle", R"("children": [{"name": "DirectionLine", "LineRenderer": {}}])");
+    EXPECT_FALSE(undirected->Owner().FindChild("DirectionLine"));
 }
 
 TEST_F(ShapesTest, MissingPiecesAreSkipped) {
