@@ -187,14 +187,14 @@ TEST_F(NormalLevelTest, SwitchingLevelsKeepsWhatLayInTheOldOne) {
     EXPECT_EQ(InLevel<MoneyStack>()->TotalValue(), 15);
 }
 
-TEST_F(NormalLevelTest, ASecondLevelRemovesItselfWithoutATrace) {
+TEST_F(NormalLevelTest, ASecondLevelRemovesItselfAndLeavesTheFirstInPlace) {
     StartGame();
     const Ref<MapBuilder> builder = MapBuilder::Current();
     const Ref<SceneObject> second = MakeCopy(Content::LoadTemplate("levels/Mountain"));
     RunFor(0.2f);
 
     EXPECT_FALSE(second);
-    EXPECT_TRUE(GameLevel::IsLoaded());
+    EXPECT_FALSE(GameLevel::IsLoaded());
     EXPECT_EQ(MapBuilder::Current(), builder);
     EXPECT_TRUE(Navigation::Instance().Enabled());
     EXPECT_EQ(GameUI::Instance().FadeScreenColor().a, 0);

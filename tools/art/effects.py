@@ -58,7 +58,6 @@ def _takes(take):
     return {"step_" + ground: (FAINT, sound) for ground, sound in _footsteps(take).items()} | {
         "swim": (FAINT, stroke),
         "coin": (SOFT, mixed((0, 0.6, bell(note, 0.1)), (0.045, 1, bell(note * 1.5, 0.32)))),
-        "pick_up": (SOFT, _pop(300 + 50 * take)),
         "hammer": (SOFT, mixed((0, 1, knock(430 + 40 * take, 0.14)), (0, 0.5, _hiss(2500, 0.03, take)))),
         "dig": (SOFT, mixed((0, 1, marimba(pitch("G4"), 0.13)), (0, 0.4, _crunch(1200, 0.06, take)))),
         "unlock_tile": (CLEAR, mixed((0, 0.9, _thud(200, 0.2)), (0, 0.6, _crunch(1300, 0.3, take)),
@@ -88,7 +87,6 @@ def _world():
             "splash": (CLEAR, mixed((0, 1, _hiss(2200, 0.7, 5, 700)), (0, 0.6, _thud(240, 0.16)),
                                     (0.08, 0.35, _bubbles(9, 0.55, 6)))),
             "glider_open": (CLEAR, mixed((0, 0.7, swelling(noise(400, 0.32, 7, 1800))), (0.22, 1, _thud(170, 0.18)))),
-            "put_down": (SOFT, struck(tone(620, 0.1, 280))),
             "litter": (SOFT, _sprinkle(lambda dice: knock(dice.uniform(700, 1000), 0.07), 3, 0.24, 8)),
             "bin": (SOFT, mixed((0, 1, knock(170, 0.22)), (0, 0.6, _crunch(2000, 0.12, 9)))),
             "recycle": (CLEAR, mixed((0, 1, _crunch(1500, 0.22, 10)), (0.2, 0.6, run_of(marimba, "E5 A5", 0.09, 0.4)))),

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tween.h"
+#include "foundation/scene/copy_name.h"
 #include "game/game.h"
 #include "game/profile/game_profile.h"
 #include "game/settings.h"
@@ -39,14 +40,6 @@ struct LevelStatics {
 
 LevelStatics& Statics() {
     return PerEngine<LevelStatics>();
-}
-
-std::string WithoutCloneMarks(std::string name) {
-    constexpr std::string_view Mark = "(Clone)";
-    for (std::size_t at = name.find(Mark); at != std::string::npos; at = name.find(Mark, at)) {
-        name.erase(at, Mark.size());
-    }
-    return name;
 }
 
 std::optional<std::string> FindDownloadError(const std::exception_ptr& failure) {
@@ -180,6 +173,7 @@ bool GameLevel::HasPath(Navigator& navigator, const Vector3& targetPos) const {
 }
 
 void GameLevel::OnCreate() {
+    Statics().isLoaded = false;
     if (Current()) {
         // At once, so that nothing under it is created either: its map builder would displace the current one.
         Owner().SetActive(false);
@@ -198,8 +192,7 @@ void GameLevel::OnCreate() {
 }
 
 void GameLevel::BecomeCurrent() {
-    Statics().isLoaded = false;
-    Owner().SetName(WithoutCloneMarks(Name()));
+    Owner().SetName(WithoutCopyMarks(Name()));
     Statics().current = this;
     CrashReportUtils::SetMetadata("level_name", Name());
     CrashReportUtils::SetMetadata("level_mode", std::string(EnumName(Game::Instance().CurrentLevelMode())));

@@ -104,7 +104,9 @@ Routine NormalLevel::ShowExpPointsOnArrival() {
 void NormalLevel::ShowExpPoints() {
     GameUI::Instance().HUD()->ExpBar()->Refresh(ExpPoints(), /*animate=*/true);
     for (const Ref<IUpgradable>& upgradable : _upgradables) {
-        upgradable->GetUpgradeInteractable()->TryShowUpgradeZone();
+        if (const Ref<UpgradeInteractable> zone = upgradable ? upgradable->GetUpgradeInteractable() : nullptr) {
+            zone->TryShowUpgradeZone();
+        }
     }
 }
 

@@ -44,12 +44,16 @@ bool GameProfileMigration::CheckAndResolve(const GameProfile& profile, const std
     return true;
 }
 
-void GameProfileMigration::Upgrade(GameProfile& profile, const std::string& jsonText, const char* targetVersion) {
+bool GameProfileMigration::BeginUpgrade(const GameProfile& profile, const char* targetVersion) {
     if (VersionUtils::Compare(profile.Version.value_or(""), targetVersion) >= 0 ||
         VersionUtils::Compare(VersionInfos::Version(), targetVersion) < 0) {
-        return;
+        return false;
     }
     Game::Log(fmt::format("START Upgrading version '{}' -> '{}'...", profile.Version.value_or(""), targetVersion));
+    return true;
+}
+
+void GameProfileMigration::Upgrade(GameProfile& profile, const std::string& jsonText, const char* targetVersion) {
     FromJson(jsonText, *this, "The save");
     Resolve(profile);
     Game::Log(fmt::format("END Upgrading version '{}' -> '{}'...", profile.Version.value_or(""), targetVersion));

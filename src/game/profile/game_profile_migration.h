@@ -35,9 +35,9 @@ public:
     /// Runs the step `T` if the profile is older than its version and this build is not. Call steps oldest first.
     template <std::derived_from<GameProfileMigration> T>
     static void CheckAndResolve(GameProfile& profile, const std::string& jsonText) {
-        if (GameProfileMigrationVersionAttribute<T> != nullptr) {
-            T step;
-            step.Upgrade(profile, jsonText, GameProfileMigrationVersionAttribute<T>);
+        const char* const targetVersion = GameProfileMigrationVersionAttribute<T>;
+        if (targetVersion && BeginUpgrade(profile, targetVersion)) {
+            T().Upgrade(profile, jsonText, targetVersion);
         }
     }
 
@@ -52,6 +52,8 @@ protected:
     }
 
 private:
+    /// False when no upgrade to this version is due.
+    static bool BeginUpgrade(const GameProfile& profile, const char* targetVersion);
     void Upgrade(GameProfile& profile, const std::string& jsonText, const char* targetVersion);
 };
 

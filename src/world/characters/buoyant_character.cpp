@@ -93,7 +93,9 @@ void BuoyantCharacter::OnBuoyancyAreaExit(BuoyancyArea& area) {
     SetSwimming(false);
     body.SetMoveSpeedMultiplier(1.0f);
     body.GetFootstepSourceSFX().UnregisterFootstepSFX(area.FootstepSFX());
-    body.GetFootstepSourceSFX().UnregisterFootstepSFX(area.SwimstepSFX());
+    if (area.Buoyancy() == BuoyancyType::Swim) {
+        body.GetFootstepSourceSFX().UnregisterFootstepSFX(area.SwimstepSFX());
+    }
 
     // A body that leaves through the air keeps the speed it had been given.
     if (navigator.IsGrounded()) {

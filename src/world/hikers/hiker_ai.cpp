@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "foundation/geometry/vector3_utils.h"
 #include "foundation/numbers/clamps.h"
+#include "foundation/scene/copy_name.h"
 #include "game/data/game_resources.h"
 #include "game/data/hiker_data.h"
 #include "game/game.h"
@@ -61,14 +62,6 @@ Habits HabitsOf(HikerData::HikerType type) {
 /// Whether a camp, an activity or a line is still there to serve those who wait for it.
 bool IsOpen(const Ref<Component>& place) {
     return place && place->Owner().IsActiveInHierarchy();
-}
-
-std::string WithoutCopyMarks(std::string name) {
-    constexpr std::string_view Mark = "(Clone)";
-    for (std::size_t at = 0; (at = name.find(Mark, at)) != std::string::npos;) {
-        name.erase(at, Mark.size());
-    }
-    return name;
 }
 
 /// Runs on the item's own object, so that the item ends up on the ground and pickable even if the hiker is gone by

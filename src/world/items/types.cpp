@@ -2,7 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "world/items/buoyant_item_object.h"
-#include "world/items/collector_sounds.h"
+#include "world/items/coin_sound.h"
 #include "world/items/item_pile.h"
 #include "world/items/money_stack.h"
 
@@ -10,7 +10,7 @@ namespace switchback {
 
 void RegisterItemTypes(TypeRegistry& types) {
     types.Add<BuoyantItemObject>();
-    types.Add<CollectorSounds>();
+    types.Add<CoinSound>();
     types.Add<CurrencyItemData>();
     types.Add<ItemObject>();
     types.Add<ItemPile>();

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "game/data/game_resources.h"
 #include "world/characters/carry_character.h"
+#include "world/characters/game_character_movement.h"
 #include "world/economy/building.h"
 #include "world/items/item_pile.h"
 #include "world/player/game_player.h"
@@ -56,6 +57,7 @@ bool TrashBinInteractable::CanInteract(IInteractor& interactor) {
 
 void TrashBinInteractable::OnBeginInteract(IInteractor& interactor) {
     if (const Ref<CarryCharacter> carrier = CarrierOf(interactor)) {
+        _playerInInteraction = _playerInInteraction || GamePlayer::IsPlayer(interactor);
         RegisterCarryCharacter(*carrier);
         Serve(*carrier);
     }
@@ -64,6 +66,7 @@ void TrashBinInteractable::OnBeginInteract(IInteractor& interactor) {
 void TrashBinInteractable::OnEndInteract(IInteractor& interactor) {
     if (const Ref<CarryCharacter> carrier = CarrierOf(interactor)) {
         UnregisterCarryCharacter(*carrier);
+        _playerInInteraction = _playerInInteraction && !GamePlayer::IsPlayer(interactor);
     }
 }
 
@@ -102,13 +105,14 @@ void TrashBinInteractable::Store(ItemPile& pile) {
 
 /// The player comes first, then whoever came first.
 Ref<CarryCharacter> TrashBinInteractable::ChooseBagCarrier() const {
-    Ref<CarryCharacter> chosen;
-    for (const Ref<CarryCharacter>& carrier : _registeredCarryCharacters) {
-        if (carrier && CanTakeBag(carrier) && (!chosen || GamePlayer::IsPlayer(*carrier))) {
-            chosen = carrier;
-        }
+    const Ref<GameCharacterMovement> player = GamePlayer::ControlledBody();
+    if (_playerInInteraction && player && CanTakeBag(player->GetCarryCharacter())) {
+        return player->GetCarryCharacter();
     }
-    return chosen;
+    const auto found = std::ranges::find_if(_registeredCarryCharacters, [](const Ref<CarryCharacter>& carrier) {
+        return carrier && !GamePlayer::IsPlayer(*carrier) && CanTakeBag(carrier);
+    });
+    return found != _registeredCarryCharacters.end() ? *found : nullptr;
 }
 
 void TrashBinInteractable::GiveBag(CarryCharacter& carrier) {

@@ -49,6 +49,7 @@ private:
 
     Ref<Building> _building;
     int _itemsCount = 0;
+    bool _playerInInteraction = false;
     std::vector<Ref<CarryCharacter>> _registeredCarryCharacters;
 };
 

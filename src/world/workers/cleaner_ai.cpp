@@ -21,6 +21,8 @@ constexpr float StandingPatienceSeconds = 0.5f;
 constexpr float FetchPatienceSeconds = 90.0f;
 /// For so long it stays off the list, or it would be the nearest piece again at once.
 constexpr float OutOfReachSeconds = 30.0f;
+/// How long a cleaner with a full pile tries a full bin before it recycles instead.
+constexpr float FullBinPatienceSeconds = 60.0f;
 
 NormalLevel& Level() {
     return *NormalLevel::Current();
@@ -150,14 +152,15 @@ CleanerAI::StateType CleanerAI::ChooseWork() {
         return StateType::RecycleTrash;
     }
 
-    // A full bin takes no litter and gives its bag only to empty hands, so whoever carries something recycles first.
     _targetTrashBin = Level().TryGetClosestTrashBin(GetTransform().Position(), !Pile().IsFull());
     if (Pile().IsFull()) {
-        if (_targetTrashBin && !_targetTrashBin->IsFull() && !_hasTrashBag) {
+        if (_targetTrashBin && !_hasTrashBag && HasHopeFor(*_targetTrashBin)) {
             return StateType::ThrowTrashInBin;
         }
         return canRecycle ? StateType::RecycleTrash : StateType::Idle;
     }
+    _fullBinTriedSince.reset();
+    // A full bin gives its bag only to empty hands, so whoever carries something recycles first.
     if (_targetTrashBin && Pile().IsEmpty()) {
         return StateType::CollectTrashBag;
     }
@@ -165,6 +168,16 @@ CleanerAI::StateType CleanerAI::ChooseWork() {
         return StateType::RecycleTrash;
     }
     return TakeClosestTrash() ? StateType::CollectTrash : StateType::Idle;
+}
+
+/// Whether the bin has room, or somebody may yet come and empty it.
+bool CleanerAI::HasHopeFor(const TrashBinInteractable& bin) {
+    if (!bin.IsFull()) {
+        _fullBinTriedSince.reset();
+        return true;
+    }
+    _fullBinTriedSince = _fullBinTriedSince.value_or(Time::Now());
+    return Time::Now() - *_fullBinTriedSince < FullBinPatienceSeconds;
 }
 
 bool CleanerAI::TakeClosestTrash() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "world/items/inventory.h"
 #include "world/items/item_object.h"
@@ -53,6 +54,7 @@ private:
     Routine RecycleTrash();
 
     StateType ChooseWork();
+    bool HasHopeFor(const TrashBinInteractable& bin);
     bool TakeClosestTrash();
     void ReleaseTargetTrash();
     Routine FetchTargetTrash();
@@ -63,7 +65,8 @@ private:
     StateType _state = StateType::None;
     bool _hasTrashBag = false;
     Ref<TrashBinInteractable> _targetTrashBin;
-    SpawnedItem _targetTrash;  ///< Off the level's list, so that no other cleaner goes for it.
+    std::optional<double> _fullBinTriedSince;  ///< Game time.
+    SpawnedItem _targetTrash;                  ///< Off the level's list, so that no other cleaner goes for it.
 };
 
 }  // namespace switchback

@@ -57,10 +57,16 @@ TEST_F(CleanerTest, RecyclesWhatAFullBinCannotTakeAndComesBackForTheBag) {
     Fill(PileOf(*cleaner), "LitterCan", 5);
     ASSERT_TRUE(RunUntil([&] { return PiecesPaidFor() == 2; }));
     EXPECT_TRUE(bin->IsFull());
+    EXPECT_TRUE(RunUntil([&] { return PiecesPaidFor() == 5; }));
+}
 
-    // Its hands are full again before it gets there.
+TEST_F(CleanerTest, WithAFullPileKeepsTryingAFullBinButNotForEver) {
+    Start(2);
     Fill(PileOf(*cleaner), "LitterCan", 5);
-    EXPECT_TRUE(RunUntil([&] { return PiecesPaidFor() == 10; }));
+    ASSERT_TRUE(RunUntil([&] { return bin->IsFull(); }));
+    Fill(PileOf(*cleaner), "LitterCan", 2);
+    EXPECT_FALSE(RunUntil([&] { return cleaner->State() == State::RecycleTrash; }, 55));
+    EXPECT_TRUE(RunUntil([&] { return PiecesPaidFor() == 7; }, 40));
 }
 
 TEST_F(CleanerTest, StartsWorkAtFullSizeOnceItsHutIsPaidFor) {
