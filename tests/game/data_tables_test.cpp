@@ -104,5 +104,16 @@ TEST_F(DataTablesTest, AnEnumerationEndsAtAChangeAndLeavesTheTableUsable) {
     EXPECT_NO_THROW(during([&] { table.Add(bob, 0); })());
 }
 
+TEST_F(DataTablesTest, InAListOfPairsTheFirstEntryOfAnAssetCounts) {
+    DataCounts::List<HikerData> list{{ann, 1}, {ann, 10}};
+    DataCounts::AddTo(list, DataCounts::List<HikerData>{{ann, 4}, {bob, -2}});
+    EXPECT_EQ(DataCounts::GetCountFrom(list, ann), 5);
+    EXPECT_EQ(DataCounts::GetCountFrom(list, bob), -2);
+
+    DataCounts::RemoveFrom(list, ann, 2);
+    EXPECT_EQ(DataCounts::RemoveAllFrom(list, ann), 3);
+    EXPECT_EQ(DataCounts::GetCountFrom(list, ann), 10);
+}
+
 }  // namespace
 }  // namespace switchback

@@ -27,9 +27,12 @@ void GameTest::SaveAndRestartGame() {
 
 void GameTest::ProvideLevel(std::string level) {
     _level = level;
+    std::string keys = R"("name": "Mountain")";
+    if (!level.starts_with(R"({"template")")) {
+        keys += R"(, "template": "templates/testing/level")";
+    }
     const bool hasKeys = level.find(':') != std::string::npos;
-    level.insert(level.find('{') + 1,
-                 fmt::format(R"("template": "templates/testing/level", "name": "Mountain"{})", hasKeys ? "," : ""));
+    level.insert(level.find('{') + 1, hasKeys ? keys + "," : keys);
     Content::Provide("levels/Mountain.json", std::move(level));
 }
 
