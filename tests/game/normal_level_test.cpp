@@ -71,7 +71,9 @@ TEST_F(NormalLevelTest, TheRecordKeepsTheRowsThatHaveAnObjectAndGainsThoseThatAr
         "Camps": [{"Tents": [{"Upgrade": {"MoneySpent": 5}}, {"UseLeft": 9}]}, {"Tents": []}],
         "SpendAreas": [{"VGuid": {"_value": "00000000-0000-0000-0000-000000000009"}, "MoneySpent": 1},
                        {"VGuid": {"_value": "00000000-0000-0000-0000-000000000003"}, "MoneySpent": 7}])");
-    StartGame(R"({"template": "templates/testing/saved_things"})");
+    Content::Provide("levels/Mountain.json", R"({"template": "templates/testing/saved_things", "name": "Mountain"})");
+    LoadMainScene();
+    WaitUntilPlayable();
     EXPECT_EQ(ToJson(Record()),
               R"({"GameLevelData":{"_dataId":"LEVEL.Mountain"},)"
               R"("Camps":[{"Tents":[{"UseLeft":1,"Upgrade":{"Rank":0,"MoneySpent":5}}]}],)"

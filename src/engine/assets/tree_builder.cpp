@@ -15,8 +15,8 @@ namespace {
 
 constexpr int DeepestTemplateNesting = 16;
 constexpr int DeepestObjectNesting = 64;
-/// Templates that place each other several times over could otherwise ask for any amount of memory.
-constexpr std::size_t MostObjects = 100'000;
+/// Of children and overrides. Those that use each other several times over could ask for any amount of memory or time.
+constexpr std::size_t MostDescriptions = 100'000;
 
 /// The keys that shape the tree rather than set something on one object.
 bool IsStructuralKey(std::string_view key) {
@@ -239,9 +239,6 @@ private:
 
     void AddChildren(SceneObject& parent, const FieldReader& children) {
         for (std::size_t i = 0; i < children.Size(); ++i) {
-            if (++_objectCount > MostObjects) {
-                children.Fail("there are too many objects");
-            }
             SceneObject& child = _scene.CreateOffstage("Object", &parent);
             child.SetLayer(parent.Layer());
             ApplyNested(child, children.At(i));
@@ -262,6 +259,9 @@ private:
 
     /// A description that came in as a parameter belongs to the file that wrote it.
     void ApplyNested(SceneObject& object, const FieldReader& description) {
+        if (++_descriptionCount > MostDescriptions) {
+            description.Fail("there are too many objects and overrides");
+        }
         if (++_depth > DeepestObjectNesting) {
             description.Fail("objects are nested too deeply");
         }
@@ -273,7 +273,7 @@ private:
     std::deque<ContentScope> _scopes;
     std::vector<PendingFields> _pendingFields;
     std::vector<Ref<SceneObject>> _unfinishedRoots;
-    std::size_t _objectCount = 0;
+    std::size_t _descriptionCount = 0;
     int _nesting = 0;
     int _depth = 0;
 };

@@ -121,7 +121,7 @@ std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory)
         return names;
     }
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(directory)) {
-        if (FileExists(entry.path())) {
+        if (std::error_code brokenLink; entry.is_regular_file(brokenLink)) {
             names.push_back(entry.path().filename());
         }
     }
