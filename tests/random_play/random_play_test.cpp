@@ -5,16 +5,18 @@
 
 #include "engine/assets/fields.h"
 #include "engine/input/touch_input.h"
+#include "engine/render/graphics.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/graphics/graphic.h"
 #include "engine/widgets/pointer/hit_test.h"
 #include "foundation/interaction/interactable.h"
-#include "random_play/dice.h"
 #include "sim/autoplayer/autoplayer.h"
 #include "sim/money_ledger.h"
+#include "support/dice.h"
 #include "support/game_test.h"
 #include "support/touches.h"
+#include "ui/popups/ui_fake_ad.h"
 #include "ui/root/game_ui.h"
 #include "world/player/game_player.h"
 
@@ -49,6 +51,16 @@ std::vector<Ref<Control>> ControlsInReach() {
         return !hit || !hit->GetTransform().IsUnder(control->GetTransform());
     });
     return controls;
+}
+
+std::string DescribeInterface() {
+    const GameUI& ui = GameUI::Instance();
+    std::string text = fmt::format("Time scale {}, cinematic mode {}, fade {}", Time::Scale(), ui.InCinematicMode(),
+                                   ui.FadeScreenColor().a);
+    for (const Ref<UIMenu>& menu : ui.ActiveMenus()) {
+        text += ", menu " + menu->Name();
+    }
+    return text;
 }
 
 class RandomPlayTest : public GameTest, public testing::WithParamInterface<Scenario> {
@@ -92,6 +104,8 @@ private:
                                          {"switch focus", 2, &Self::SwitchFocus},
                                          {"resize", 4, &Self::Resize},
                                          {"change pace", 6, &Self::ChangePace},
+                                         {"draw", 2, &Self::Draw},
+                                         {"interrupt", 4, &Self::Interrupt},
                                          {"restart", 2, &Self::EndAndRestart},
                                          {"go elsewhere", 6, &Self::GoElsewhere}};
         std::vector<const Move*> tickets;
@@ -192,6 +206,22 @@ private:
         }
     }
 
+    void Draw() { CaptureScreen(); }
+
+    /// What comes up by itself only after a long time, and then at any moment.
+    void Interrupt() {
+        if (!IsRunning()) {
+            return;
+        }
+        if (_dice.OneIn(3)) {
+            GameUI::Instance().FakeAd()->Show(/*isShowingInterstitial=*/true, /*seconds=*/1);
+        } else if (_dice.OneIn(2)) {
+            Game::Instance().TryShowAppRatingRequest();
+        } else {
+            Game::Instance().TryShowSurveyPopup();
+        }
+    }
+
     /// Either as the window is closed or as the process is killed.
     void EndAndRestart() {
         std::optional<std::int64_t> saved;
@@ -212,12 +242,10 @@ private:
     /// Saves the long walk to the far parts of the mountain.
     void GoElsewhere() {
         TakeControlBack();
-        if (!HasFailure()) {
-            std::vector<Ref<Interactable>> places = Level().Owner().FindAllInChildren<Interactable>();
-            std::erase_if(places, [](const Ref<Interactable>& place) { return !place->Enabled(); });
-            WarpPlayer(_dice.OneOf(places)->TriggerPosition() + Vectors::Up);
-            Wait();
-        }
+        std::vector<Ref<Interactable>> places = Level().Owner().FindAllInChildren<Interactable>();
+        std::erase_if(places, [](const Ref<Interactable>& place) { return !place->Enabled(); });
+        WarpPlayer(_dice.OneOf(places)->TriggerPosition() + Vectors::Up);
+        Wait();
     }
 
     /// Whatever has happened, closing what is open and waiting must give a running game that obeys the joystick.
@@ -230,10 +258,9 @@ private:
                 Boot();
                 return TakeControlBack();
             }
-            ASSERT_LT(Time::UnscaledNow(), deadline)
-                << "Stuck at " << ToJson(PlayerPosition()) << " with time scale " << Time::Scale() << ", "
-                << GameUI::Instance().ActiveMenus().size() << " menus, cinematic mode "
-                << GameUI::Instance().InCinematicMode();
+            if (Time::UnscaledNow() > deadline) {
+                throw Error(fmt::format("Stuck at {}. {}", ToJson(PlayerPosition()), DescribeInterface()));
+            }
             TapWayOut();
         }
         LiftAll();
