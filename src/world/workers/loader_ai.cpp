@@ -127,8 +127,13 @@ bool LoaderAI::TakeRefillPoint() {
 }
 
 bool LoaderAI::ContinueHaul() {
-    if (!SupplyOf(_targetRefillPoint) || _targetRefillPoint->IsFull()) {
+    const std::optional<Vector3> supply = SupplyOf(_targetRefillPoint);
+    if (!supply || _targetRefillPoint->IsFull()) {
         return TryGetRefillPoint() && TakeRefillPoint();
+    }
+    // A storage that has just been uncovered grows from a point, and its front moves out with it.
+    if (std::exchange(_storagePosition, *supply) != *supply && _nextStop == Stop::Storage) {
+        HeadFor(Stop::Storage);
     }
     if (IsWalking() && IsAt(_destination)) {
         StopWalking();

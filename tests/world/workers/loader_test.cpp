@@ -13,7 +13,7 @@ protected:
         StartGame(R"({"children": [
             {"name": "Hut", "template": "templates/workers/loader_hut", "position": [5, 0, 0],
              "with": {"guid": "11111111111111111111111111111111", "cost": 0}},
-            {"template": "templates/stations/storage", "position": [10, 0, -8]},
+            {"name": "Tank", "template": "templates/stations/storage", "position": [10, 0, -8]},
             {"template": "templates/stations/storage", "position": [15, 0, -8], "with": {"item": "@data/items/Towel"}},
             {"name": "Water", "template": "templates/stations/shelf", "position": [10, 0, 2],
              "with": {"guid": "22222222222222222222222222222222"}},
@@ -36,6 +36,14 @@ TEST_F(LoaderTest, StocksEveryShelfThatItCanAndGoesHome) {
 
     Shelf("Water").ManualRemove(1);
     EXPECT_TRUE(RunUntil([] { return Shelf("Water").IsFull(); }));
+}
+
+TEST_F(LoaderTest, FindsAStorageThatHasMovedSinceItSetOut) {
+    Shelf("Towels").Owner().SetActive(false);
+    RunFor(1.0f);
+    ASSERT_TRUE(Shelf("Water").HasLoaderRegistered());
+    InLevel<Transform>("Tank")->SetPosition({3, 0, -8});
+    EXPECT_TRUE(RunUntil([] { return Shelf("Water").IsFull(); }, 60));
 }
 
 TEST_F(LoaderTest, HoldsOneShelfAndOnlyWhileItWorks) {
