@@ -11,8 +11,8 @@ bool Bounds::Contains(Vector3 point) const {
 }
 
 bool Bounds::Intersects(const Bounds& other) const {
-    const Vector3 low = switchback::Max(Min(), other.Min());
-    const Vector3 high = switchback::Min(Max(), other.Max());
+    const Vector3 low = glm::max(Min(), other.Min());
+    const Vector3 high = glm::min(Max(), other.Max());
     return low.x <= high.x && low.y <= high.y && low.z <= high.z && IsFinite(other.center);
 }
 

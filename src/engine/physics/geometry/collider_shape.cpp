@@ -57,6 +57,7 @@ void ColliderShape::SetNothing(Vector3 position) {
     _extent = {position, Vectors::Zero};
     _corners.clear();
     _faces.clear();
+    _faceSpans.clear();
     _tree.reset();
 }
 
@@ -128,6 +129,7 @@ void ColliderShape::BuildFaces(std::span<const std::uint32_t> indices, bool mirr
         }
         if (face.HasArea()) {
             _faces.push_back(face);
+            _faceSpans.push_back({Min(face.a, Min(face.b, face.c)), Max(face.a, Max(face.b, face.c))});
         }
     }
 }
@@ -156,9 +158,13 @@ void ColliderShape::VisitFacesIn(const Bounds& region, const std::function<void(
         AsSurface()->Visit(searched, visit);
         return;
     }
-    for (const Triangle& face : _faces) {
-        if (face.Extent().Intersects(searched)) {
-            visit(face);
+    const Vector3 low = searched.Min();
+    const Vector3 high = searched.Max();
+    for (std::size_t i = 0; i < _faces.size(); ++i) {
+        const FaceSpan& span = _faceSpans[i];
+        if (span.high.y >= low.y && span.low.y <= high.y && span.high.x >= low.x && span.low.x <= high.x &&
+            span.high.z >= low.z && span.low.z <= high.z) {
+            visit(_faces[i]);
         }
     }
 }

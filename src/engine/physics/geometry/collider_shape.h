@@ -55,6 +55,11 @@ public:
     void AppendTriangles(std::vector<Vector3>& corners) const;
 
 private:
+    struct FaceSpan {
+        Vector3 low;
+        Vector3 high;
+    };
+
     void SetMesh(Kind kind, std::span<const Vector3> vertices, std::span<const std::uint32_t> indices,
                  const Matrix4& toWorld);
     void BuildFaces(std::span<const std::uint32_t> indices, bool mirrored);
@@ -67,6 +72,7 @@ private:
     OrientedBox _box;
     std::vector<Vector3> _corners;
     std::vector<Triangle> _faces;
+    std::vector<FaceSpan> _faceSpans;  ///< One for each face.
     mutable std::shared_ptr<TriangleTree> _tree;  ///< Built on first use.
 };
 

@@ -45,7 +45,6 @@ struct Triangle {
     Vector3 AreaNormal() const { return Cross(b - a, c - a); }
     Vector3 Normal() const { return AreaNormal() / Length(AreaNormal()); }
     bool HasArea() const { return LengthSquared(AreaNormal()) > 1e-20f; }
-    Bounds Extent() const { return Bounds::FromMinMax(Min(a, Min(b, c)), Max(a, Max(b, c))); }
 };
 
 struct TriangleMesh {

@@ -78,16 +78,31 @@ Vector3 WayOutOfRound(const Capsule& round, const Capsule& capsule) {
     return (away == Vectors::Zero ? Vectors::Right : away) * depth;
 }
 
-/// Whether the shape comes within `reach` of the hull of some points; `region` holds the hull and its reach.
-bool IsWithin(const ColliderShape& shape, std::span<const Vector3> points, float reach, const Bounds& region) {
-    if (shape.IsConvex()) {
-        return HullsAreWithin(points, shape.Corners(), reach + shape.Rounding());
+/// Capsules and spheres are what moves, and most pairs with one of them need no general search.
+bool TouchesRound(const ColliderShape& shape, const Capsule& capsule, const Bounds& extent) {
+    if (shape.GetKind() == ColliderShape::Kind::Round) {
+        const float reach = capsule.radius + shape.Rounding();
+        return Nearest(capsule.axis, shape.AsRound().axis).GapSquared() <= reach * reach;
     }
-    bool isWithin = false;
-    shape.VisitFaces(region, [&](const Triangle& face) {
-        isWithin = isWithin || HullsAreWithin(points, std::array{face.a, face.b, face.c}, reach);
+    if (shape.IsConvex()) {
+        return HullsAreWithin(std::array{capsule.axis.from, capsule.axis.to}, shape.Corners(), capsule.radius);
+    }
+    bool touches = false;
+    shape.VisitFaces(extent, [&](const Triangle& face) {
+        touches = touches || Nearest(capsule.axis, face).GapSquared() <= capsule.radius * capsule.radius;
     });
-    return isWithin;
+    return touches;
+}
+
+bool TouchesHull(const ColliderShape& shape, const ColliderShape& hull) {
+    if (shape.IsConvex()) {
+        return HullsAreWithin(hull.Corners(), shape.Corners(), 0.0f);
+    }
+    bool touches = false;
+    shape.VisitFaces(hull.Extent(), [&](const Triangle& face) {
+        touches = touches || HullsAreWithin(hull.Corners(), std::array{face.a, face.b, face.c}, 0.0f);
+    });
+    return touches;
 }
 
 }  // namespace
@@ -162,14 +177,21 @@ Vector3 WayOut(const ColliderShape& shape, const Capsule& capsule) {
 }
 
 bool Overlaps(const ColliderShape& first, const ColliderShape& second) {
-    const ColliderShape& convex = first.IsConvex() ? first : second;
-    const ColliderShape& other = first.IsConvex() ? second : first;
-    return convex.IsConvex() && convex.Extent().Intersects(other.Extent()) &&
-           IsWithin(other, convex.Corners(), convex.Rounding(), convex.Extent());
+    if (!first.Extent().Intersects(second.Extent())) {
+        return false;
+    }
+    if (first.GetKind() == ColliderShape::Kind::Round) {
+        return TouchesRound(second, first.AsRound(), first.Extent());
+    }
+    if (second.GetKind() == ColliderShape::Kind::Round) {
+        return TouchesRound(first, second.AsRound(), second.Extent());
+    }
+    return first.IsConvex() ? TouchesHull(second, first) : second.IsConvex() && TouchesHull(first, second);
 }
 
 bool Touches(const ColliderShape& shape, Vector3 point, float radius) {
-    return IsWithin(shape, std::array{point}, radius, Capsule::Sphere(point, radius).Extent());
+    const Capsule sphere = Capsule::Sphere(point, radius);
+    return TouchesRound(shape, sphere, sphere.Extent());
 }
 
 Vector3 ClosestPoint(const ColliderShape& shape, Vector3 point) {

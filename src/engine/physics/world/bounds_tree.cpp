@@ -20,6 +20,28 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.Min()), ToBullet(bounds.Max()));
 }
 
+/// Without a branch for each side, which the processor would mostly guess wrong.
+bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
+    bool meet = true;
+    for (int axis = 0; axis < 3; ++axis) {
+        meet &= a.Mins()[axis] <= b.Maxs()[axis];
+        meet &= b.Mins()[axis] <= a.Maxs()[axis];
+    }
+    return meet;
+}
+
+void FindUnder(const btDbvtNode& node, const btDbvtVolume& volume, std::vector<ColliderState*>& found) {
+    if (node.isleaf()) {
+        found.push_back(static_cast<ColliderState*>(node.data));
+        return;
+    }
+    for (const btDbvtNode* child : node.childs) {
+        if (Meet(child->volume, volume)) {
+            FindUnder(*child, volume, found);
+        }
+    }
+}
+
 }  // namespace
 
 BoundsTree::BoundsTree() : _tree(std::make_unique<btDbvt>()) {}
@@ -47,19 +69,8 @@ void BoundsTree::Find(const Bounds& region, std::vector<ColliderState*>& found) 
     RebalanceIfWorn();
 
     const btDbvtVolume volume = VolumeOf(region);
-    _unvisited.assign(1, _tree->m_root);
-    while (!_unvisited.empty()) {
-        const btDbvtNode& node = *_unvisited.back();
-        _unvisited.pop_back();
-        if (!Intersect(node.volume, volume)) {
-            continue;
-        }
-        if (node.isleaf()) {
-            found.push_back(static_cast<ColliderState*>(node.data));
-        } else {
-            _unvisited.push_back(node.childs[0]);
-            _unvisited.push_back(node.childs[1]);
-        }
+    if (Meet(_tree->m_root->volume, volume)) {
+        FindUnder(*_tree->m_root, volume, found);
     }
 }
 

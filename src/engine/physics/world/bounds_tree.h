@@ -32,7 +32,6 @@ private:
 
     std::unique_ptr<btDbvt> _tree;
     int _insertionsSinceRebalance = 0;
-    std::vector<const btDbvtNode*> _unvisited;
 };
 
 }  // namespace switchback

@@ -17,7 +17,7 @@ class PhysicsWorld;
 /// every one of them when a state stops being so.
 class ColliderState final : private TransformWatcher {
 public:
-    explicit ColliderState(Collider& collider) : _collider(collider) {}
+    explicit ColliderState(Collider& collider) : _collider(collider), _id(collider.Id()) {}
 
     // With the collider's enable and disable steps.
     void Start();
@@ -27,7 +27,7 @@ public:
     void NoteRoleChanged();
 
     Collider& GetCollider() const { return _collider; }
-    ObjectId Id() const { return _collider.Id(); }
+    ObjectId Id() const { return _id; }
     bool IsTrigger() const { return _collider.IsTrigger(); }
     int Layer() const { return _collider.Owner().Layer(); }
     CollisionFilter Filter() const;
@@ -55,6 +55,7 @@ private:
     void SetPresent(bool isPresent);
 
     Collider& _collider;
+    ObjectId _id;
     PhysicsWorld* _world = nullptr;  ///< Set between `Start` and `Stop`.
     Ref<RigidBody> _body;
     ObjectId _parentId = 0;  ///< When `_body` was looked for.
@@ -66,6 +67,7 @@ private:
 
     // Kept by the world.
     BoundsTree::Leaf _leaf = nullptr;
+    int _filedLayer = 0;
     Bounds _filedExtent;
     bool _wasFiledAsSolid = false;
     bool _awaitsFiling = false;

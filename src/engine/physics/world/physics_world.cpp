@@ -1,5 +1,7 @@
 #include "engine/physics/world/physics_world.h"
 
+#include <bit>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 
@@ -41,10 +43,8 @@ void PhysicsWorld::Remove(ColliderState& collider) {
     if (std::exchange(collider._awaitsFiling, false)) {
         std::erase(_changed, &collider);
     }
-    if (collider._leaf) {
-        NoteDisturbance(collider);
-        _tree.Remove(std::exchange(collider._leaf, nullptr));
-    }
+    NoteDisturbance(collider);
+    Unfile(collider);
     collider._wasFiledAsSolid = false;
     _contacts.Forget(collider);
 }
@@ -52,10 +52,12 @@ void PhysicsWorld::Remove(ColliderState& collider) {
 std::span<ColliderState* const> PhysicsWorld::Find(const Bounds& region, LayerMask layers, Triggers triggers) {
     FileChanges();
     _found.clear();
-    _tree.Find(region, _found);
-    std::erase_if(_found, [&](const ColliderState* collider) {
-        return !layers.Contains(collider->Layer()) || (triggers == Triggers::Ignore && collider->IsTrigger());
-    });
+    for (std::uint32_t left = layers.bits & _layersInUse.bits; left != 0; left &= left - 1) {
+        _treesByLayer[std::countr_zero(left)].Find(region, _found);
+    }
+    if (triggers == Triggers::Ignore) {
+        std::erase_if(_found, [](const ColliderState* collider) { return collider->IsTrigger(); });
+    }
     std::ranges::sort(_found, {}, &ColliderState::Id);
     return _found;
 }
@@ -81,14 +83,16 @@ void PhysicsWorld::File(ColliderState& collider) {
         NoteDisturbance(collider);
     }
 
+    const int layer = collider.Layer();
     if (shape.GetKind() == ColliderShape::Kind::Nothing) {
-        if (collider._leaf) {
-            _tree.Remove(std::exchange(collider._leaf, nullptr));
-        }
-    } else if (collider._leaf) {
-        _tree.Move(collider._leaf, shape.Extent());
+        Unfile(collider);
+    } else if (collider._leaf && collider._filedLayer == layer) {
+        _treesByLayer[layer].Move(collider._leaf, shape.Extent());
     } else {
-        collider._leaf = _tree.Insert(collider, shape.Extent());
+        Unfile(collider);
+        collider._leaf = _treesByLayer[layer].Insert(collider, shape.Extent());
+        collider._filedLayer = layer;
+        _layersInUse = _layersInUse | LayerMask::Of(layer);
     }
     collider._filedExtent = shape.Extent();
     collider._wasFiledAsSolid = collider._leaf && !collider.IsTrigger();
@@ -97,6 +101,12 @@ void PhysicsWorld::File(ColliderState& collider) {
         NoteDisturbance(collider);
     }
     _contacts.NoteChanged(collider);
+}
+
+void PhysicsWorld::Unfile(ColliderState& collider) {
+    if (collider._leaf) {
+        _treesByLayer[collider._filedLayer].Remove(std::exchange(collider._leaf, nullptr));
+    }
 }
 
 void PhysicsWorld::NoteDisturbance(const ColliderState& collider) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
 private:
     void FileChanges();
     void File(ColliderState& collider);
+    void Unfile(ColliderState& collider);
     void NoteDisturbance(const ColliderState& collider);
     void WakeDisturbedBodies();
     void StepBodies(float seconds);
@@ -44,7 +46,8 @@ private:
     PhysicsSettings _settings = PhysicsSettings::Load();
     bool _isAutomatic = true;
 
-    BoundsTree _tree;
+    std::array<BoundsTree, Layers::Count> _treesByLayer;
+    LayerMask _layersInUse;
     std::vector<ColliderState*> _changed;
     std::vector<ColliderState*> _found;
     TriggerContacts _contacts;

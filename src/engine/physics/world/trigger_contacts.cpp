@@ -93,6 +93,9 @@ void TriggerContacts::Search(ColliderState& collider, PhysicsWorld& world, Chang
         }
     }
 
+    if (_found == collider._touching) {
+        return;
+    }
     for (ColliderState* other : collider._touching) {
         if (!Holds(_found, *other)) {
             std::erase(other->_touching, &collider);
