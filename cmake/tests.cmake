@@ -77,18 +77,21 @@ if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
     endforeach()
 endif()
 
-# Each bench/<name>_bench.cpp is the program <name>_bench; those in bench/engine/ and bench/foundation/ see only that
-# layer.
+# Each bench/<layer>/<name>_bench.cpp is the program <name>_bench, and sees that layer and those below it.
+add_library(bench_support STATIC EXCLUDE_FROM_ALL bench/game/open_mountain.cpp)
+target_link_libraries(bench_support PUBLIC benchmark::benchmark)
+build_on(bench_support tools)
+
 add_custom_target(benchmarks)
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*_bench.cpp)
 foreach(source IN LISTS bench_sources)
     cmake_path(GET source STEM program)
     add_executable(${program} EXCLUDE_FROM_ALL ${source})
-    target_include_directories(${program} PRIVATE bench)
-    set(layer tools)
+    set(layer bench_support)
     if(source MATCHES "/bench/(engine|foundation)/")
         set(layer ${CMAKE_MATCH_1})
     endif()
-    target_link_libraries(${program} PRIVATE ${layer} benchmark::benchmark_main)
+    build_on(${program} ${layer})
+    target_link_libraries(${program} PRIVATE benchmark::benchmark_main)
     add_dependencies(benchmarks ${program})
 endforeach()
