@@ -5,6 +5,7 @@
 #include "foundation/physics/trigger_listeners.h"
 #include "navigation/service/navigation.h"
 #include "play/level_queries.h"
+#include "presentation/camera/game_camera.h"
 #include "sim/autoplayer/thumb.h"
 #include "support/game_test.h"
 #include "world/activities/activity.h"
@@ -204,8 +205,10 @@ TEST_F(MountainTest, PlayersShortCutsAndTheEdgesOfTheParkWork) {
         float endHeight;
     };
     OpenEverything();
+    ASSERT_TRUE(RunUntil([] { return !GameCamera::Instance().IsPlayingPan(); }));
     Thumb thumb;
     for (const Trip& trip : {
+             Trip{"up the lift", {-23.8f, 0, 22.5f}, {0, 0, 1}, 0.7f, 6},
              Trip{"up the geyser", {-8.66f, 0, 13}, {0, 0, 1}, 2.5f, 3},
              Trip{"up the ledge to the forest", {-21.65f, 0, 22.5f}, {1, 0, 0}, 3, 3},
              Trip{"up the ledges to the river", {28.1f, 3, 26.25f}, {-0.5f, 0, 0.87f}, 3.5f, 6},

@@ -16,6 +16,8 @@ constexpr float SampleDistance = 4;
 constexpr double ProgressSeconds = 0.8;
 constexpr float LeastProgress = 0.5f;
 constexpr double SidestepSeconds = 0.35;
+/// Tried in turn. The wide ones get round things; the narrow ones face a ledge or a shore squarely, to hop onto it.
+constexpr std::array SidestepDegrees{-30.0f, 80.0f, -80.0f, 30.0f};
 
 bool IsOnMesh(Vector3 position) {
     NavMeshHit hit;
@@ -54,7 +56,7 @@ Vector3 Walker::Steer(Vector3 position, Vector3 destination) {
     const Vector3 direction = (_nextCorner < corners.size() ? corners[_nextCorner] : destination) - position;
 
     WatchProgress(position);
-    return Time::Now() < _sidestepEnd ? FromYaw(_sidestepDegrees) * direction : direction;
+    return Time::Now() < _sidestepEnd ? FromYaw(SidestepDegrees[_sidestep]) * direction : direction;
 }
 
 void Walker::Plan(Vector3 position, Vector3 destination) {
@@ -76,7 +78,7 @@ void Walker::WatchProgress(Vector3 position) {
     const bool hasWalkedThroughout = elapsed < 2 * ProgressSeconds;
     if (hasWalkedThroughout && Distance(position, _checkpoint) < LeastProgress) {
         _sidestepEnd = Time::Now() + SidestepSeconds;
-        _sidestepDegrees = -_sidestepDegrees;
+        _sidestep = (_sidestep + 1) % SidestepDegrees.size();
     }
     _checkpoint = position;
     _checkpointTime = Time::Now();

@@ -27,7 +27,7 @@ private:
     Vector3 _checkpoint;
     double _checkpointTime = 0;
     double _sidestepEnd = 0;
-    float _sidestepDegrees = 80;
+    std::size_t _sidestep = 0;
 };
 
 }  // namespace switchback

@@ -15,6 +15,9 @@ constexpr float Never = std::numeric_limits<float>::infinity();
 /// How far from the mesh the end of a link may lie.
 constexpr float LinkReach = 2.0f;
 
+constexpr int MostShortCutPolygons = 64;
+constexpr float LeastSaving = 0.05f;
+
 /// Of the polygons that the last, failed search visited, the point nearest to the goal. Detour's own choice goes by
 /// the middles of edges, which on large polygons can be several units off.
 MeshPoint NearestSearchedPoint(TiledMesh& mesh, const MeshPoint& start, const Vector3& goal) {
@@ -46,6 +49,76 @@ std::vector<dtPolyRef> FindPolygons(TiledMesh& mesh, const dtQueryFilter& filter
     return count > 0 ? std::vector(polygons.begin(), polygons.begin() + count) : std::vector{start.polygon};
 }
 
+/// The corridor with the stretch after `from` replaced by the polygons on the straight line towards `to`, as far as
+/// that line crosses plain ground and leads back into the corridor.
+std::vector<dtPolyRef> WithShortCut(TiledMesh& mesh, const dtQueryFilter& filter,
+                                    const std::vector<dtPolyRef>& corridor, const MeshPoint& from, const Vector3& to) {
+    std::array<dtPolyRef, MostShortCutPolygons> line;
+    int count = 0;
+    float share = 0.0f;
+    Vector3 wallNormal;
+    mesh.Query().raycast(from.polygon, &from.position.x, &to.x, &filter, &share, &wallNormal.x, line.data(), &count,
+                         line.size());
+    const auto plainEnd = std::find_if(line.begin(), line.begin() + count, [&](dtPolyRef polygon) {
+        unsigned char area = 0;
+        mesh.Query().getAttachedNavMesh()->getPolyArea(polygon, &area);
+        return filter.getAreaCost(area) > 1.0f;
+    });
+
+    const auto branch = std::ranges::find(corridor, from.polygon);
+    for (auto last = plainEnd; last != line.begin();) {
+        if (const auto rejoin = std::find(branch, corridor.end(), *--last); rejoin != corridor.end()) {
+            std::vector<dtPolyRef> shorter(corridor.begin(), branch);
+            shorter.insert(shorter.end(), line.begin(), last);
+            shorter.insert(shorter.end(), rejoin, corridor.end());
+            return shorter;
+        }
+    }
+    return corridor;
+}
+
+/// The corners of the shortest line through a corridor, each with the polygon that the line goes on in.
+std::vector<MeshPoint> PullTight(TiledMesh& mesh, const Vector3& start, const Vector3& end,
+                                 std::span<const dtPolyRef> polygons) {
+    std::array<float, 3 * Leg::MostCorners> found;
+    std::array<dtPolyRef, Leg::MostCorners> entered;
+    int count = 0;
+    mesh.Query().findStraightPath(&start.x, &end.x, polygons.data(), static_cast<int>(polygons.size()), found.data(),
+                                  nullptr, entered.data(), &count, Leg::MostCorners);
+    std::vector<MeshPoint> corners(count);
+    for (int i = 0; i < count; ++i) {
+        corners[i].polygon = entered[i];
+        corners[i].position = {found[3 * i], found[3 * i + 1], found[3 * i + 2]};
+    }
+    return corners;
+}
+
+float LengthOf(std::span<const MeshPoint> corners) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        length += Distance(corners[i - 1].position, corners[i].position);
+    }
+    return length;
+}
+
+/// The search measures between the middles of edges, so on open ground its corridor can swing round a vertex that is
+/// no obstacle at all. This tries to leave out each corner in turn.
+void Straighten(TiledMesh& mesh, const dtQueryFilter& filter, const Vector3& start, Leg& leg) {
+    std::vector<MeshPoint> corners = PullTight(mesh, start, leg.end, leg.polygons);
+    for (std::size_t i = 0; i + 2 < corners.size();) {
+        std::vector<dtPolyRef> polygons = WithShortCut(mesh, filter, leg.polygons, corners[i], corners[i + 2].position);
+        if (polygons != leg.polygons && polygons.size() <= Leg::MostPolygons) {
+            std::vector<MeshPoint> tighter = PullTight(mesh, start, leg.end, polygons);
+            if (LengthOf(tighter) + LeastSaving < LengthOf(corners)) {
+                leg.polygons = std::move(polygons);
+                corners = std::move(tighter);
+                continue;
+            }
+        }
+        ++i;
+    }
+}
+
 Leg FindLeg(TiledMesh& mesh, const dtQueryFilter& filter, const MeshPoint& start, const MeshPoint& goal) {
     Leg leg;
     leg.polygons = FindPolygons(mesh, filter, start, goal);
@@ -58,6 +131,7 @@ Leg FindLeg(TiledMesh& mesh, const dtQueryFilter& filter, const MeshPoint& start
         }
         mesh.Query().closestPointOnPoly(leg.polygons.back(), &goal.position.x, &leg.end.x, nullptr);
     }
+    Straighten(mesh, filter, start.position, leg);
     AppendCorners(mesh, start.position, leg.end, leg.polygons, leg.corners);
     leg.length = PolylineLength(leg.corners);
     return leg;
@@ -168,13 +242,10 @@ Itinerary PlanItinerary(TiledMesh& mesh, const dtQueryFilter& filter, std::span<
 
 void AppendCorners(TiledMesh& mesh, const Vector3& start, const Vector3& end, std::span<const dtPolyRef> polygons,
                    std::vector<Vector3>& corners) {
-    std::array<float, 3 * Leg::MostCorners> found;
-    int count = 0;
-    mesh.Query().findStraightPath(&start.x, &end.x, polygons.data(), static_cast<int>(polygons.size()), found.data(),
-                                  nullptr, nullptr, &count, Leg::MostCorners);
+    const std::vector<MeshPoint> tight = PullTight(mesh, start, end, polygons);
     corners.push_back(mesh.OnGround(start));
-    for (int i = 1; i < count - 1; ++i) {
-        corners.push_back(mesh.OnGround({found[3 * i], found[3 * i + 1], found[3 * i + 2]}));
+    for (std::size_t i = 1; i + 1 < tight.size(); ++i) {
+        corners.push_back(mesh.OnGround(tight[i].position));
     }
     corners.push_back(mesh.OnGround(end));
 }
