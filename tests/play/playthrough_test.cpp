@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/device/device.h"
-#include "engine/scene/time.h"
+#include "engine/scene/log.h"
 #include "play/level_queries.h"
 #include "play/play_record.h"
 #include "sim/simulation.h"
@@ -32,6 +32,9 @@ protected:
         _record.reset();
         _simulation.reset();
         _simulation.emplace(MakeSimulatedDevice(_dataDirectory, seed), EngineOptions{.printsLog = false});
+        // The game mends some faults of a level with only a warning, such as a hiker who is cut off from the exit.
+        MessageLogged().Subscribe(
+            _logListener, [](const LogMessage& message) { EXPECT_NE(message.type, LogType::Warning) << message.text; });
         _simulation->StartPlaying();
         for (int frame = 0; frame < 10 * Simulation::FramesPerSecond && !_simulation->HasLevel(); ++frame) {
             _simulation->Step();
@@ -41,7 +44,8 @@ protected:
     }
 
     /// Plays until the condition holds, or else for this long.
-    void Play(double seconds, const std::function<bool()>& isEnough = [] { return false; }) {
+    void Play(
+        double seconds, const std::function<bool()>& isEnough = [] { return false; }) {
         for (double left = seconds * Simulation::FramesPerSecond; left > 0 && !isEnough(); --left) {
             _simulation->Step();
             _record->Take();
@@ -49,6 +53,7 @@ protected:
     }
 
     const std::string _dataDirectory = fmt::format("{}switchback-playthrough-{}", testing::TempDir(), getpid());
+    Object _logListener;
     std::optional<Simulation> _simulation;
     std::optional<PlayRecord> _record;
 };
