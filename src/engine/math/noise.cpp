@@ -7,7 +7,7 @@
 namespace switchback {
 namespace {
 
-constexpr int Period = 256;
+constexpr std::uint32_t Period = 256;
 constexpr float Diagonal = 0.70710678f;
 constexpr std::array<Vector2, 8> Slopes{{{1.0f, 0.0f},
                                          {Diagonal, Diagonal},
@@ -18,8 +18,8 @@ constexpr std::array<Vector2, 8> Slopes{{{1.0f, 0.0f},
                                          {0.0f, -1.0f},
                                          {Diagonal, -Diagonal}}};
 
-Vector2 SlopeAt(int x, int y) {
-    auto hash = static_cast<std::uint32_t>(x % Period + Period * (y % Period) + 1);
+Vector2 SlopeAt(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t hash = x % Period + Period * (y % Period) + 1;
     for (int round = 0; round < 2; ++round) {
         hash *= 0x9E3779B1u;
         hash ^= hash >> 15;

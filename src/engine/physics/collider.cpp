@@ -13,6 +13,7 @@ Collider::~Collider() = default;
 void Collider::Fields(FieldVisitor& field) {
     Component::Fields(field);
     field("isTrigger", _isTrigger);
+    _state->Fields(field);
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {

@@ -1,3 +1,4 @@
+#include "engine/assets/fields.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
@@ -115,6 +116,18 @@ TEST_F(TriggerTest, APairNeedsATriggerAndLayersThatMeet) {
     zone->Owner().SetLayer(Layers::Index("CharacterTrigger"));
     EXPECT_THAT(StepAndTake(), IsEmpty());
     ball->Owner().SetLayer(Layers::Index("CharacterPhysic.PassAll"));
+    EXPECT_THAT(StepAndTake(), ElementsAre("enter Ball"));
+}
+
+TEST_F(TriggerTest, AnIgnoredLayerGivesNoContactWhicheverOfTheTwoMoves) {
+    ball->SetEnabled(false);
+    FromJson(R"({"ignoredContacts": ["Default"]})", *ball);
+    ball->SetEnabled(true);
+    EXPECT_THAT(StepAndTake(), IsEmpty());
+    zone->GetTransform().SetPosition(Inside);
+    EXPECT_THAT(StepAndTake(), IsEmpty());
+
+    zone->Owner().SetLayer(Layers::Index("Terrain.Water"));
     EXPECT_THAT(StepAndTake(), ElementsAre("enter Ball"));
 }
 

@@ -1,9 +1,14 @@
 #include "engine/physics/world/collider_state.h"
 
+#include "engine/assets/fields.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world/physics_world.h"
 
 namespace switchback {
+
+void ColliderState::Fields(FieldVisitor& field) {
+    field("ignoredContacts", _ignoredContacts);
+}
 
 void ColliderState::Start() {
     _world = &PerEngine<PhysicsWorld>();
@@ -34,6 +39,10 @@ void ColliderState::NoteRoleChanged() {
 
 CollisionFilter ColliderState::Filter() const {
     return {LayerMask::Of(Layer()).bits, _world->Settings().LayersMetBy(Layer()).bits};
+}
+
+LayerMask ColliderState::ContactLayers() const {
+    return _world->Settings().LayersMetBy(Layer()) & ~_ignoredContacts;
 }
 
 const ColliderShape& ColliderState::CurrentShape() {

@@ -7,6 +7,7 @@
 #include "engine/physics/geometry/collider_shape.h"
 #include "engine/physics/world/bounds_tree.h"
 #include "engine/physics/world/dynamics.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 
 namespace switchback {
@@ -18,6 +19,8 @@ class PhysicsWorld;
 class ColliderState final : private TransformWatcher {
 public:
     explicit ColliderState(Collider& collider) : _collider(collider), _id(collider.Id()) {}
+
+    void Fields(FieldVisitor& field);
 
     // With the collider's enable and disable steps.
     void Start();
@@ -31,6 +34,8 @@ public:
     bool IsTrigger() const { return _collider.IsTrigger(); }
     int Layer() const { return _collider.Owner().Layer(); }
     CollisionFilter Filter() const;
+    /// The layers on which it looks for trigger contacts.
+    LayerMask ContactLayers() const;
     const ColliderShape& CurrentShape();
 
     /// Whether queries, triggers and rigid bodies can meet it.
@@ -56,6 +61,7 @@ private:
 
     Collider& _collider;
     ObjectId _id;
+    LayerMask _ignoredContacts;
     PhysicsWorld* _world = nullptr;  ///< Set between `Start` and `Stop`.
     Ref<RigidBody> _body;
     ObjectId _parentId = 0;  ///< When `_body` was looked for.

@@ -58,7 +58,8 @@ std::span<ColliderState* const> PhysicsWorld::Find(const Bounds& region, LayerMa
     if (triggers == Triggers::Ignore) {
         std::erase_if(_found, [](const ColliderState* collider) { return collider->IsTrigger(); });
     }
-    std::ranges::sort(_found, {}, &ColliderState::Id);
+    // A lambda is inlined, where a pointer to the member would be called.
+    std::ranges::sort(_found, {}, [](const ColliderState* collider) { return collider->Id(); });
     return _found;
 }
 

@@ -82,8 +82,9 @@ void TriggerContacts::Step(PhysicsWorld& world) {
 void TriggerContacts::Search(ColliderState& collider, PhysicsWorld& world, Changes& changes) {
     const ColliderShape& shape = collider.CurrentShape();
     _found.clear();
-    for (ColliderState* other : world.Find(shape.Extent(), {collider.Filter().meets}, Triggers::Hit)) {
-        if (!(collider.IsTrigger() || other->IsTrigger()) || collider.BelongsWith(*other)) {
+    for (ColliderState* other : world.Find(shape.Extent(), collider.ContactLayers(), Triggers::Hit)) {
+        if (!(collider.IsTrigger() || other->IsTrigger()) || other->_ignoredContacts.Contains(collider._filedLayer) ||
+            collider.BelongsWith(*other)) {
             continue;
         }
         // Always asked the same way round, so that both sides get the same answer at the very edge.
