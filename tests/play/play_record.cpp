@@ -26,7 +26,8 @@ bool IsAt(const Component& worker, const Component& station) {
 }
 
 auto HasTakings(const Ref<Component>& business) {
-    return [stack = business->Owner().FindInChildren<MoneyStack>(Inactive::Include)] { return stack->TotalValue() > 0; };
+    return
+        [stack = business->Owner().FindInChildren<MoneyStack>(Inactive::Include)] { return stack->TotalValue() > 0; };
 }
 
 /// True in a frame in which the worker's pile shrinks at one of the stations.

@@ -72,7 +72,7 @@ private:
     OrientedBox _box;
     std::vector<Vector3> _corners;
     std::vector<Triangle> _faces;
-    std::vector<FaceSpan> _faceSpans;  ///< One for each face.
+    std::vector<FaceSpan> _faceSpans;             ///< One for each face.
     mutable std::shared_ptr<TriangleTree> _tree;  ///< Built on first use.
 };
 
