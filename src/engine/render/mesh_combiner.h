@@ -10,7 +10,7 @@ namespace switchback {
 class MeshRenderer;
 
 /// The side of the ground squares within which static meshes are merged; each square is culled as one.
-inline constexpr float DefaultBatchCellSize = 8.0f;
+inline constexpr float DefaultBatchCellSize = 6.0f;
 
 /// Has the opaque mesh renderers on and under the object, inactive ones too, drawn as a few large meshes. They stay
 /// what they are: one that moves, changes or is disabled leaves its batch, and comes back when it has rested for a

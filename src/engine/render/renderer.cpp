@@ -72,7 +72,7 @@ void Renderer::SetReceivesShadows(bool receives) {
 
 const Bounds& Renderer::WorldBounds() const {
     // Only an enabled renderer hears of its transform's moves.
-    if (!_bounds || !_sceneSlot) {
+    if (!_bounds || !(_sceneSlot || _batch)) {
         // Reading the pose is what makes the transform report its next move.
         GetTransform().LocalToWorld();
         _bounds = ComputeBounds();
@@ -81,7 +81,7 @@ const Bounds& Renderer::WorldBounds() const {
 }
 
 bool Renderer::IsVisible() const {
-    return _sceneSlot && PerEngine<RenderScene>().IsSeenByAnyCamera(*this);
+    return (_sceneSlot || _batch) && PerEngine<RenderScene>().IsSeenByAnyCamera(*this);
 }
 
 Event<bool>& Renderer::VisibilityChanged() {
@@ -99,8 +99,8 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     GetTransform().RemoveWatcher(*this);
-    PerEngine<RenderScene>().Remove(*this);
     MarkChanged();
+    PerEngine<RenderScene>().Remove(*this);
     ReportVisibility(false);
 }
 
@@ -121,6 +121,7 @@ void Renderer::LeaveBatch() {
     }
     if (StaticBatch* batch = std::exchange(_batch, nullptr)) {
         batch->Remove(*this);
+        PerEngine<RenderScene>().Add(*this);
     }
 }
 

@@ -110,7 +110,7 @@ private:
     MaterialList _ownMaterials;
     PropertyBlock _overrides;
     mutable std::optional<Bounds> _bounds;
-    std::optional<std::size_t> _sceneSlot;  ///< Its place in the RenderScene's list, while enabled.
+    std::optional<std::size_t> _sceneSlot;  ///< Its place in the RenderScene's list, while enabled and in no batch.
     Event<bool> _visibilityChanged;
     bool _isWatched = false;
     bool _wasVisible = false;

@@ -1,12 +1,15 @@
 #include "world/items/poolable_object.h"
 
 #include "engine/assets/fields.h"
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/pooling/pool.h"
 #include "foundation/scene/component_extender.h"
 
 namespace switchback {
 namespace {
+
+/// Small, since a batch is merged again whenever an item comes or goes.
+constexpr float ItemBatchCellSize = 3.0f;
 
 struct Shells {
     /// By the ids of the model and of the template.
@@ -70,6 +73,10 @@ void PoolableObject::OnCreate() {
     _renderers = _modelParent->Owner().FindAllInChildren<Renderer>();
     for (const Ref<Renderer>& renderer : _renderers) {
         renderer->SetReceivesShadows(false);
+        // Most coins lie still most of the time, and hundreds may be in view.
+        if (const Ref<MeshRenderer> rigid = renderer.As<MeshRenderer>()) {
+            rigid->MakeStatic(ItemBatchCellSize);
+        }
     }
 }
 

@@ -146,6 +146,24 @@ TEST_F(DrawingTest, AStencilMaskShowsOnlyWhatCarriesItsValue) {
     EXPECT_THAT(screen.At(3, 0), Shows(Black));
 }
 
+TEST_F(DrawingTest, AWallThatABatchLeftOutIsBackOnceItsNeighbourGoes) {
+    // In two batches, one behind the other. Only the lower half of the far one is covered.
+    const auto far = AddMesh("cube", {0, 0, 3}, {2, 4, 2}, MakeMaterial(Red));
+    const auto near = AddMesh("cube", {0, -1, 1}, {2, 2, 2}, MakeMaterial(Green));
+    far->MakeStatic(8);
+    near->MakeStatic(8);
+    EXPECT_THAT(Snapshot().At(0, 1), Shows(Red));
+
+    near->GetTransform().SetLocalPose({0, 0, 1}, IdentityRotation, {2, 4, 2});
+    RunFor(2);
+    EXPECT_THAT(Snapshot().At(0, 1), Shows(Green));
+    ASSERT_TRUE(near->IsBatched() && far->IsBatched());
+    EXPECT_TRUE(far->IsVisible());
+
+    near->SetEnabled(false);
+    EXPECT_THAT(Snapshot().At(0, 1), Shows(Red));
+}
+
 TEST_F(DrawingTest, BatchedRenderersLookTheSameAndStillHideMoveAndChange) {
     const auto material = MakeMaterial(Red);
     const auto root = SceneObject::Create("Scenery");

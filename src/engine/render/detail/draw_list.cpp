@@ -22,6 +22,12 @@ bool IsOpaque(const DrawItem& item) {
     return item.queue <= RenderQueue::LastOpaque;
 }
 
+using Materials = std::span<const std::shared_ptr<Material>>;
+
+bool AllBend(Materials materials) {
+    return std::ranges::all_of(materials, [](const auto& material) { return material && material->GetShader()->State().bends; });
+}
+
 bool ComesBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) {
         return a.queue < b.queue;
@@ -53,10 +59,10 @@ void DrawList::CollectForCamera(const Camera& camera, const View& view, const st
             group->ChooseLevel(view);
         }
     }
-    scene.Batches().Update(scene.Renderers());
+    scene.Batches().Update(scene, view);
     AddBatches(layers);
-    for (Renderer* renderer : scene.Renderers()) {
-        if (!renderer->IsBatched() && !renderer->_isWrongDetail && layers.Contains(renderer->Owner().Layer())) {
+    for (Renderer* renderer : scene.LooseRenderers()) {
+        if (!renderer->_isWrongDetail && layers.Contains(renderer->Owner().Layer())) {
             Guarded([&] { AddRenderer(*renderer); });
         }
     }
@@ -89,14 +95,16 @@ void DrawList::CollectOverlay(std::span<const CanvasDraw> canvases) {
     _opaqueCount = 0;
 }
 
-DrawList::Uses DrawList::UsesOf(const Bounds& bounds, bool castsShadows) const {
-    return {_view.Sees(bounds), castsShadows && _shadowVolume && _shadowVolume->Touches(bounds)};
+DrawList::Uses DrawList::UsesOf(const Bounds& bounds, Materials materials, bool castsShadows) const {
+    // Sees() allows for both the bent and the straight box, which far away lie well apart.
+    const bool isSeen = _view.Sees(bounds) && (!AllBend(materials) || _view.frustum.Touches(_view.bend.Around(bounds)));
+    return {isSeen, castsShadows && _shadowVolume && _shadowVolume->Touches(bounds)};
 }
 
 void DrawList::AddRenderer(Renderer& renderer) {
     const MaterialList& materials = renderer.SharedMaterials();
     const Bounds& bounds = renderer.WorldBounds();
-    const Uses uses = UsesOf(bounds, renderer.CastsShadows());
+    const Uses uses = UsesOf(bounds, materials, renderer.CastsShadows());
     if (materials.empty() || (!uses.isSeen && !uses.castsShadow)) {
         return;
     }
@@ -115,10 +123,11 @@ void DrawList::AddRenderer(Renderer& renderer) {
 }
 
 void DrawList::AddBatches(LayerMask layers) {
-    for (StaticBatch& batch : PerEngine<RenderScene>().Batches().All()) {
-        const Uses uses = UsesOf(batch.bounds, batch.key.castsShadows);
-        if (layers.Contains(batch.key.layer) && (uses.isSeen || uses.castsShadow)) {
-            const Mesh& mesh = batch.MergedMesh(_view);
+    StaticBatches& batches = PerEngine<RenderScene>().Batches();
+    for (StaticBatch& batch : batches.All()) {
+        const Uses uses = layers.Contains(batch.key.layer) ? UsesOf(batch.bounds, {&batch.key.material, 1}, batch.key.castsShadows) : Uses();
+        if (uses.isSeen || uses.castsShadow) {
+            const Mesh& mesh = batches.MergedMesh(batch, _view);
             Add({.mesh = &mesh,
                  .part = mesh.Data().Part(0),
                  .material = batch.key.material.get(),

@@ -36,7 +36,7 @@ private:
         bool castsShadow = false;
     };
 
-    Uses UsesOf(const Bounds& bounds, bool castsShadows) const;
+    Uses UsesOf(const Bounds& bounds, std::span<const std::shared_ptr<Material>> materials, bool castsShadows) const;
     void AddRenderer(Renderer& renderer);
     void AddBatches(LayerMask layers);
     void AddCanvas(const CanvasDraw& canvas);

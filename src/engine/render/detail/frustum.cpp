@@ -1,5 +1,6 @@
 #include "engine/render/detail/frustum.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
 
 namespace switchback {
@@ -8,6 +9,13 @@ Frustum::Frustum(const Matrix4& worldToClip) {
     const Matrix4 rows = glm::transpose(worldToClip);
     _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] - rows[2], rows[3] + rows[2]};
+}
+
+bool Frustum::Touches(const SlopedBox& box) const {
+    return std::ranges::none_of(_planes, [&](const Vector4& plane) {
+        const Vector3 sheared(plane.x + plane.y * box.slope.x, plane.y, plane.z + plane.y * box.slope.y);
+        return Dot(plane, Vector4(box.level.center, 1.0f)) + Dot(glm::abs(sheared), box.level.size) * 0.5f < 0.0f;
+    });
 }
 
 void Frustum::OpenNearSide() {

@@ -7,6 +7,12 @@
 
 namespace switchback {
 
+/// A box that is sheared upwards.
+struct SlopedBox {
+    Bounds level;
+    Vector2 slope;  ///< How much it rises for each unit of x and of z from its centre.
+};
+
 /// The space that a projection shows.
 class Frustum {
 public:
@@ -28,6 +34,8 @@ public:
         }
         return true;
     }
+
+    bool Touches(const SlopedBox& box) const;
 
 private:
     std::array<Vector4, 6> _planes;  ///< They face inwards.

@@ -26,7 +26,8 @@ public:
     void Add(DetailGroup& group) { _detailGroups.push_back(&group); }
     void Remove(DetailGroup& group) { std::erase(_detailGroups, &group); }
 
-    const std::vector<Renderer*>& Renderers() const { return _renderers; }
+    /// A renderer is taken off this list for as long as it is in a batch.
+    const std::vector<Renderer*>& LooseRenderers() const { return _renderers; }
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     const std::vector<DetailGroup*>& DetailGroups() const { return _detailGroups; }
     StaticBatches& Batches() { return _batches; }

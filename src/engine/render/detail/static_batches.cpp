@@ -1,13 +1,17 @@
 #include "engine/render/detail/static_batches.h"
 
+#include "engine/render/detail/render_scene.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/scene/log.h"
 #include "engine/scene/time.h"
 
 namespace switchback {
 
 namespace {
+
+constexpr float AdjoiningGap = 0.1f;
 
 /// Cameras look from above, so in this order most hidden pixels fail the depth test before they are shaded.
 void PutHighestFirst(MeshData& mesh) {
@@ -30,34 +34,72 @@ void PutHighestFirst(MeshData& mesh) {
 
 void StaticBatch::Remove(const Renderer& member) {
     std::erase(members, &member);
-    isStale = true;
+    haveMembersChanged = true;
 }
 
-const Mesh& StaticBatch::MergedMesh(const View& view) {
-    if (std::exchange(isStale, false)) {
-        MeshData& merged = mesh.Edit();
-        merged.Clear();
-        for (Renderer* member : members) {
-            const Geometry geometry = member->Prepare(view);
-            if (geometry.mesh) {
-                const MeshData& source = geometry.mesh->Data();
-                merged.Append(source, {0, static_cast<std::uint32_t>(source.indices.size())}, geometry.toWorld);
-            }
-        }
-        PutHighestFirst(merged);
-    }
-    return mesh;
+bool StaticBatch::Adjoins(const StaticBatch& other) const {
+    return key.layer == other.key.layer && other.bounds.Intersects({bounds.center, bounds.size + AdjoiningGap});
 }
 
-void StaticBatches::Update(std::span<Renderer* const> renderers) {
+void StaticBatches::Update(RenderScene& scene, const View& view) {
     const long restedSince = Time::FrameCount() - RestFrames;
-    for (Renderer* renderer : renderers) {
-        if (!renderer->_batch && renderer->_batchCellSize > 0.0f && renderer->_changeFrame <= restedSince &&
-            CanJoin(*renderer)) {
-            Add(*renderer);
+    // From the back, since the last of the list takes the place of one that joins.
+    for (std::size_t i = scene.LooseRenderers().size(); i-- > 0;) {
+        Renderer& renderer = *scene.LooseRenderers()[i];
+        if (renderer._batchCellSize > 0.0f && renderer._changeFrame <= restedSince && CanJoin(renderer)) {
+            Add(renderer);
+            scene.Remove(renderer);
+        }
+    }
+    for (StaticBatch& batch : _batches) {
+        if (std::exchange(batch.haveMembersChanged, false)) {
+            FollowMemberChange(batch, view);
         }
     }
     _batches.remove_if([](const StaticBatch& batch) { return batch.members.empty(); });
+}
+
+const Mesh& StaticBatches::MergedMesh(StaticBatch& batch, const View& view) const {
+    if (!std::exchange(batch.isStale, false)) {
+        return batch.mesh;
+    }
+    MeshData& merged = batch.mesh.Edit();
+    merged.Clear();
+    for (Renderer* member : batch.members) {
+        if (const Geometry geometry = member->Prepare(view); geometry.mesh) {
+            const MeshData& source = geometry.mesh->Data();
+            merged.Append(source, {0, static_cast<std::uint32_t>(source.indices.size())}, geometry.toWorld);
+        }
+    }
+    if (!batch.walls.empty()) {
+        std::vector<Wall> walls;
+        for (const StaticBatch& other : _batches) {
+            if (batch.Adjoins(other)) {
+                walls.insert(walls.end(), other.walls.begin(), other.walls.end());
+            }
+        }
+        std::ranges::sort(walls);
+        RemoveBuriedWalls(merged, walls);
+    }
+    PutHighestFirst(merged);
+    return batch.mesh;
+}
+
+void StaticBatches::FollowMemberChange(StaticBatch& batch, const View& view) {
+    batch.isStale = true;
+    std::vector<Wall> walls;
+    for (Renderer* member : batch.members) {
+        const Geometry geometry = member->Prepare(view);
+        if (geometry.mesh && member->WorldBounds().size.y >= Wall::LeastHeight) {
+            Guarded([&] { AppendWalls(geometry.mesh->Data(), geometry.toWorld, walls); });
+        }
+    }
+    if (walls != batch.walls) {
+        batch.walls = std::move(walls);
+        for (StaticBatch& other : _batches) {
+            other.isStale = other.isStale || batch.Adjoins(other);
+        }
+    }
 }
 
 bool StaticBatches::CanJoin(const Renderer& renderer) {
@@ -82,7 +124,7 @@ void StaticBatches::Add(Renderer& renderer) {
         found != _batches.end() ? *found : _batches.emplace_back(StaticBatch{.key = key, .bounds = bounds});
     batch.members.push_back(&renderer);
     batch.bounds.Encapsulate(bounds);
-    batch.isStale = true;
+    batch.haveMembersChanged = true;
     renderer._batch = &batch;
 }
 

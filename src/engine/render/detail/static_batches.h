@@ -5,12 +5,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/detail/walls.h"
 #include "engine/render/mesh.h"
 
 namespace switchback {
 
 class Material;
 class Renderer;
+class RenderScene;
 struct View;
 
 /// Renderers that lie in one square of the ground and are drawn alike, merged into one mesh.
@@ -27,12 +29,14 @@ struct StaticBatch {
 
     void Remove(const Renderer& member);
 
-    /// Merges the members first if they have changed. Until a camera looks its way, a batch costs no memory.
-    const Mesh& MergedMesh(const View& view);
+    /// Whether the walls of one may hide those of the other.
+    bool Adjoins(const StaticBatch& other) const;
 
     Key key;
     std::vector<Renderer*> members;
     Bounds bounds;  ///< Never shrinks.
+    std::vector<Wall> walls;
+    bool haveMembersChanged = true;
     bool isStale = true;
     Mesh mesh;
 };
@@ -43,13 +47,17 @@ public:
     static constexpr long RestFrames = 60;
 
     /// Takes in the renderers that are ready, and drops the batches that all have left.
-    void Update(std::span<Renderer* const> renderers);
+    void Update(RenderScene& scene, const View& view);
+
+    /// Merges the members first if they have changed. Until a camera looks its way, a batch has no mesh.
+    const Mesh& MergedMesh(StaticBatch& batch, const View& view) const;
 
     std::list<StaticBatch>& All() { return _batches; }
 
 private:
     static bool CanJoin(const Renderer& renderer);
     void Add(Renderer& renderer);
+    void FollowMemberChange(StaticBatch& batch, const View& view);
 
     std::list<StaticBatch> _batches;
 };

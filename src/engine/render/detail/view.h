@@ -16,6 +16,8 @@ struct Bend {
 
     /// A box around everything in `box`, bent or not.
     Bounds Widen(const Bounds& box) const;
+    /// A close fit around everything in `box`, once bent.
+    SlopedBox Around(const Bounds& box) const;
 };
 
 /// Where a camera stands and what it takes in, for one picture.

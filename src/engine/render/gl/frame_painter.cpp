@@ -92,7 +92,7 @@ PassSetup SetupFor(const View& view, const Light* sun) {
 FramePainter::FramePainter(std::shared_ptr<GlContext> context, GraphicsOptions options)
     : _context(std::move(context)),
       _options(options),
-      _painter(_context, RenderSettings::Current().globals),
+      _painter(_context, RenderSettings::Current().globals, IsSoftwareDriver()),
       _shadowMap(_context, IsSoftwareDriver() ? SoftwareShadowSide : HardwareShadowSide),
       _copyMaterial(std::make_shared<Material>(LoadResource<Shader>("shaders/copy"))) {}
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr PropertyId StencilId = "_Stencil";
 constexpr GLuint AllStencilBits = 0xFF;
+constexpr std::uint32_t IndicesPerInstalment = 3 * 8000;
 
 void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
@@ -38,9 +39,10 @@ void SetPlacement(const GlProgram& program, const Matrix4& toWorld) {
 
 }  // namespace
 
-Painter::Painter(ContextLink context, const PropertyBlock& globals)
+Painter::Painter(ContextLink context, const PropertyBlock& globals, bool drawsInInstalments)
     : _context(std::move(context)),
       _globals(globals),
+      _drawsInInstalments(drawsInInstalments),
       _viewBuffer(_context, GlObject::Kind::Buffer),
       _white(Texture::Solid(Colors::White)) {
     _screenQuad.Edit().AddQuad({Vector3(-1, -1, 0), Vector3(-1, 1, 0), Vector3(1, 1, 0), Vector3(1, -1, 0)}, QuadUvs,
@@ -69,16 +71,26 @@ void Painter::Draw(const PassSetup& setup, std::span<const DrawItem> items) {
     BindTexture(GlProgram::ShadowMapUnit, setup.shadowMap);
     BindTexture(GlProgram::SceneDepthUnit, setup.sceneDepth);
 
+    std::uint32_t unflushedIndices = 0;
     const DrawItem* previous = nullptr;
     const GlProgram* program = nullptr;
     for (const DrawItem& item : items) {
-        if (!previous || !SharesMaterialState(*previous, item)) {
+        const bool isAlike = previous && SharesMaterialState(*previous, item);
+        const bool isInPlace = isAlike && previous->toWorld == item.toWorld;
+        previous = &item;
+        if (!isAlike) {
             program = UseMaterial(setup, item);
         }
-        previous = &item;
         if (program) {
-            SetPlacement(*program, item.toWorld);
+            if (!isInPlace) {
+                SetPlacement(*program, item.toWorld);
+            }
             GlCopy::In<GlMesh>(item.mesh->Gpu(), _context).Draw(*item.mesh, item.part);
+        }
+        unflushedIndices += item.part.indexCount;
+        if (_drawsInInstalments && unflushedIndices > IndicesPerInstalment) {
+            unflushedIndices = 0;
+            glFlush();
         }
     }
 }

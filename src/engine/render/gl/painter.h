@@ -47,7 +47,9 @@ struct PassSetup {
 class Painter {
 public:
     /// `globals` has the values of properties that neither a material nor its shader sets.
-    Painter(ContextLink context, const PropertyBlock& globals);
+    /// A software driver fills pixels on other threads, but only from a flush on. In instalments, it does so while this
+    /// thread is busy with the next vertices.
+    Painter(ContextLink context, const PropertyBlock& globals, bool drawsInInstalments);
 
     const ContextLink& Context() const { return _context; }
     GlTarget& TargetOf(const RenderTexture& texture) const;
@@ -72,6 +74,7 @@ private:
 
     ContextLink _context;
     const PropertyBlock& _globals;
+    bool _drawsInInstalments;
     GlObject _viewBuffer;
     std::shared_ptr<Texture> _white;
     Mesh _screenQuad;

@@ -17,8 +17,9 @@ constexpr float SizeStep = 4.0f;
 constexpr float RollStep = 15.0f;  ///< Degrees.
 /// The volume moves by this share of its size: a whole number of texels, so that edges do not crawl.
 constexpr float MoveStep = 1.0f / 16.0f;
-/// Casters that have come to rest join the resting layer after at most this many frames.
-constexpr int SettleFrames = 120;
+/// A caster rests once it has stood for longer than this. One that moves in physics steps also stands for some frames,
+/// and would have the whole resting layer drawn again each time.
+constexpr int SampleFrames = 8;
 
 std::array<Vector3, 8> CornersUpTo(const View& view, float distance) {
     const Matrix4 clipToWorld = Inverse(view.worldToClip);
@@ -103,18 +104,31 @@ void ShadowMap::Draw(Painter& painter, const ShadowVolume& volume, std::span<con
 }
 
 bool ShadowMap::SortCasters(const ShadowVolume& volume, std::span<const DrawItem> casters) {
-    std::swap(_keys, _previousKeys);
+    if (++_framesSinceSample >= SampleFrames) {
+        _framesSinceSample = 0;
+        _olderKeys = {_sampledKeys.begin(), _sampledKeys.end()};
+        _sampledKeys = _keys;
+    }
     _keys.clear();
     std::ranges::transform(casters, std::back_inserter(_keys), KeyOf);
 
     const auto isResting = [this](std::size_t key) { return _restingKeys.contains(key); };
-    const auto stillResting = static_cast<std::size_t>(std::ranges::count_if(_keys, isResting));
-    const bool redraws = volume != _volume || stillResting != _resting.size() || ++_framesSinceRedraw >= SettleFrames ||
-                         _resting.empty();
+    std::size_t stillResting = 0;
+    std::size_t restingIndices = 0;
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        if (isResting(_keys[i])) {
+            ++stillResting;
+            restingIndices += casters[i].part.indexCount;
+        } else if (_olderKeys.contains(_keys[i])) {
+            _wastedIndices += casters[i].part.indexCount;
+        }
+    }
+    // Newcomers are taken in once leaving them out has cost as much as a redraw would.
+    const bool redraws = volume != _volume || stillResting != _resting.size() || _wastedIndices > restingIndices;
     if (redraws) {
         _volume = volume;
-        _framesSinceRedraw = 0;
-        _restingKeys = {_previousKeys.begin(), _previousKeys.end()};
+        _wastedIndices = 0;
+        _restingKeys = _olderKeys;
     }
 
     _resting.clear();

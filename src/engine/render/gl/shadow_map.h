@@ -48,12 +48,15 @@ private:
     Layer _restingLayer;
     Layer _fullLayer;
     ShadowVolume _volume;
-    int _framesSinceRedraw = 0;
+    /// Since the last redraw, on casters that have come to rest but are not yet in the resting layer.
+    std::size_t _wastedIndices = 0;
 
     // A key stands for one mesh in one state at one place.
     std::unordered_set<std::size_t> _restingKeys;
     std::vector<std::size_t> _keys;
-    std::vector<std::size_t> _previousKeys;
+    int _framesSinceSample = 0;
+    std::vector<std::size_t> _sampledKeys;
+    std::unordered_set<std::size_t> _olderKeys;  ///< The sample before the last.
     std::vector<DrawItem> _resting;
     std::vector<DrawItem> _moving;
 };
