@@ -21,8 +21,9 @@ using Quality = Settings::GraphicsQualityType;
 
 constexpr float ViewSpacing = 8;
 constexpr int SettlingFrames = 20;
-constexpr int SurveyFrames = 10;
-constexpr int MeasuredFrames = 600;
+constexpr int SurveyFrames = 20;
+constexpr int MeasuredFrames = 240;
+constexpr std::size_t FinalistCount = 8;
 constexpr float DegreesPerFrame = 3;
 
 /// Tiles all over the level, no two of them close together.
@@ -45,66 +46,73 @@ public:
         StartOffscreenGraphics({.drawsEveryFrame = true});
     }
 
-    Clock::duration DrawFrame() {
-        const Clock::time_point start = Clock::now();
-        _game.Step();
-        FinishDrawing();
-        return Clock::now() - start;
-    }
-
-    void GoTo(Vector3 point) {
+    /// The mean seconds of a whole frame, with the player running in circles from that point.
+    double FrameSecondsAt(Vector3 point, int frameCount) {
         GameCharacterMovement& body = *Game::Instance().Player()->ControlledCharacter();
         body.GetNavigator().WarpTo(point, body.GetTransform().Rotation(), /*samplePosition=*/true);
         TargetCamera::Instance().WarpToTargetPosition();
-        for (int frame = 0; frame < SettlingFrames; ++frame) {
-            DrawFrame();
-        }
-    }
+        RunInCircles(SettlingFrames);
 
-    /// Views are compared by their quickest frame, which a hiccup of the machine does not change.
-    Vector3 BusiestViewpoint() {
-        std::pair<Clock::duration, Vector3> busiest;
-        for (const Vector3& point : Viewpoints()) {
-            GoTo(point);
-            Clock::duration quickest = Clock::duration::max();
-            for (int frame = 0; frame < SurveyFrames; ++frame) {
-                quickest = std::min(quickest, DrawFrame());
-            }
-            if (quickest > busiest.first) {
-                busiest = {quickest, point};
-            }
-        }
-        return busiest.second;
+        const Clock::time_point start = Clock::now();
+        RunInCircles(frameCount);
+        return std::chrono::duration<double>(Clock::now() - start).count() / frameCount;
     }
 
     const OpenMountain& GetGame() const { return _game; }
 
 private:
+    void RunInCircles(int frameCount) {
+        for (int frame = 0; frame < frameCount; ++frame) {
+            _heading += DegreesPerFrame;
+            _thumb.Push(FromYaw(_heading) * Vectors::Forward);
+            _game.Step();
+            FinishDrawing();
+        }
+    }
+
     OpenMountain _game;
+    Thumb _thumb;
+    float _heading = 0;
 };
 
-/// Whole frames, with the player running in circles where the picture costs most.
+struct Sight {
+    Vector3 point;
+    double frameSeconds = 0;
+};
+
+/// Slowest first.
+void Measure(Sightseeing& tour, std::vector<Sight>& sights, int frameCount) {
+    for (Sight& sight : sights) {
+        sight.frameSeconds = tour.FrameSecondsAt(sight.point, frameCount);
+    }
+    std::ranges::sort(sights, std::greater(), &Sight::frameSeconds);
+}
+
+/// A quick look at every view picks the finalists, and the slowest of those is the result.
 void BusiestView(benchmark::State& state, Quality quality) {
     Sightseeing tour(quality);
-    const Vector3 point = tour.BusiestViewpoint();
-    tour.GoTo(point);
-
-    Thumb thumb;
-    float heading = 0;
-    for ([[maybe_unused]] const auto frame : state) {
-        heading += DegreesPerFrame;
-        thumb.Push(FromYaw(heading) * Vectors::Forward);
-        tour.DrawFrame();
+    std::vector<Sight> sights;
+    for (const Vector3& point : Viewpoints()) {
+        sights.push_back({point});
     }
+    Measure(tour, sights, SurveyFrames);
+    state.counters["median_view_ms"] = 1000 * sights[sights.size() / 2].frameSeconds;
+
+    sights.resize(FinalistCount);
+    for ([[maybe_unused]] const auto round : state) {
+        Measure(tour, sights, MeasuredFrames);
+        state.SetIterationTime(sights.front().frameSeconds);
+    }
+    const Vector3 point = sights.front().point;
     state.SetLabel(fmt::format("at ({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z));
     tour.GetGame().FailOnErrors(state);
 }
 
-void AsFrames(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+void AsOneFrame(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(BusiestView, Normal, Quality::Normal)->Apply(AsFrames);
-BENCHMARK_CAPTURE(BusiestView, Eco, Quality::Eco)->Apply(AsFrames);
+BENCHMARK_CAPTURE(BusiestView, Normal, Quality::Normal)->Apply(AsOneFrame);
+BENCHMARK_CAPTURE(BusiestView, Eco, Quality::Eco)->Apply(AsOneFrame);
 
 }  // namespace
 }  // namespace switchback
