@@ -5,7 +5,7 @@ FILENAME ~ /\.json$/ {
     field = substr($1, 1, length($1) - 1)
     if (field == "name") {
         benchmark = $2
-        sub(/\/(iterations:|process_time|real_time).*/, "", benchmark)
+        sub(/\/(iterations:|process_time|real_time|manual_time).*/, "", benchmark)
     } else if (field == "error_occurred") {
         printf "%s failed.\n", benchmark
         isMissed = 1

@@ -17,7 +17,7 @@ namespace switchback {
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr int WarmUpFrames = 10;
+constexpr int WarmUpFrames = 30;
 constexpr float WalkingSpeed = 5.0f;
 constexpr float WalkingRange = 8.0f;
 

@@ -1,3 +1,5 @@
+// The short form starts with everything unlocked. With ENDURANCE_HOURS, which tools/endurance sets, it is a new game.
+
 #include <malloc.h>
 
 #include "engine/device/device.h"
@@ -69,14 +71,13 @@ private:
     Simulation _simulation{MakeSimulatedDevice(_dataDirectory.Path(), 1), {.printsLog = false}};
 };
 
-TEST_F(EnduranceTest, OpenMountainKeepsGoingInTheSameMemory) {
-    NormalLevel::Current()->UnlockAll();
-    PlayStretches(2, 15 * Minute);
-}
-
-// By hand: build/release/play_tests --gtest_also_run_disabled_tests --gtest_filter='*EightHours*'
-TEST_F(EnduranceTest, DISABLED_NewGameKeepsGoingForEightHours) {
-    PlayStretches(8, 60 * Minute);
+TEST_F(EnduranceTest, GameKeepsGoingInTheSameMemory) {
+    if (const char* hours = std::getenv("ENDURANCE_HOURS")) {
+        PlayStretches(std::max(std::stoi(hours), 2), 60 * Minute);
+    } else {
+        NormalLevel::Current()->UnlockAll();
+        PlayStretches(2, 15 * Minute);
+    }
 }
 
 }  // namespace
