@@ -58,7 +58,6 @@ def _takes(take):
     return {"step_" + ground: (FAINT, sound) for ground, sound in _footsteps(take).items()} | {
         "swim": (FAINT, stroke),
         "coin": (SOFT, mixed((0, 0.6, bell(note, 0.1)), (0.045, 1, bell(note * 1.5, 0.32)))),
-        "hammer": (SOFT, mixed((0, 1, knock(430 + 40 * take, 0.14)), (0, 0.5, _hiss(2500, 0.03, take)))),
         "dig": (SOFT, mixed((0, 1, marimba(pitch("G4"), 0.13)), (0, 0.4, _crunch(1200, 0.06, take)))),
         "unlock_tile": (CLEAR, mixed((0, 0.9, _thud(200, 0.2)), (0, 0.6, _crunch(1300, 0.3, take)),
                                      (0.06, 0.7, flourish)))}
@@ -70,30 +69,14 @@ def _rewards():
                     (0.6, 0.6, run_of(string, "C4 G4 C5 E5 G5 C6", 0.015, 1.4)), (0.65, 0.4, sparkle))
     carpentry = mixed(*((0.1 * i, 1, knock(300 + 60 * i)) for i in range(3)))
     return {"spend": (CLEAR, bell(pitch("G5"), 0.12)),
-            "payment": (CLEAR, mixed((0, 0.6, _crunch(2800, 0.06, 1)), (0.06, 1, run_of(bell, "E6 A6", 0.07, 0.55)))),
-            "unlock": (LOUD, with_room(mixed((0, 1, run_of(marimba, "C5 E5 G5 C6", 0.08, 0.6)), (0.3, 0.5, sparkle)))),
             "built": (LOUD, mixed((0, 1, carpentry), (0.32, 0.6, run_of(bell, "C5 G5 C6 E6", 0.02, 0.9)))),
             "uncover": (CLEAR, mixed((0, 0.5, swelling(noise(600, 0.22, 2, 2600))), (0.14, 1, _pop(280, 0.16)))),
-            "upgrade": (LOUD, with_room(run_of(bell, "C5 D5 E5 G5 A5 C6 E6", 0.055, 0.55))),
-            "repaired": (CLEAR, run_of(marimba, "G5 C6", 0.1, 0.5)),
-            "objective": (CLEAR, with_room(run_of(bell, "E5 G5 C6", 0.12, 0.8))),
             "level_up": (LOUD, with_room(fanfare))}
 
 
 def _world():
-    zipper = mixed(*((0.018 * i, 1, struck(noise(1200 + 90 * i, 0.02, i), 0.001)) for i in range(16)))
     return {"land": (SOFT, mixed((0, 1, _thud(160, 0.2)), (0, 0.6, _crunch(900, 0.12, 4)))),
-            "jump": (SOFT, struck(tone(260, 0.22, 720), 0.015)),
-            "splash": (CLEAR, mixed((0, 1, _hiss(2200, 0.7, 5, 700)), (0, 0.6, _thud(240, 0.16)),
-                                    (0.08, 0.35, _bubbles(9, 0.55, 6)))),
-            "glider_open": (CLEAR, mixed((0, 0.7, swelling(noise(400, 0.32, 7, 1800))), (0.22, 1, _thud(170, 0.18)))),
-            "litter": (SOFT, _sprinkle(lambda dice: knock(dice.uniform(700, 1000), 0.07), 3, 0.24, 8)),
-            "bin": (SOFT, mixed((0, 1, knock(170, 0.22)), (0, 0.6, _crunch(2000, 0.12, 9)))),
-            "recycle": (CLEAR, mixed((0, 1, _crunch(1500, 0.22, 10)), (0.2, 0.6, run_of(marimba, "E5 A5", 0.09, 0.4)))),
-            "pour": (SOFT, _bubbles(14, 0.7, 11)),
-            "tent_zip": (SOFT, swelling(zipper, 0.5)),
-            "tent_tear": (SOFT, mixed((0, 1, _crunch(2300, 0.35, 12)), (0.1, 0.4, struck(tone(420, 0.4, 190), 0.03)))),
-            "elevator": (CLEAR, bell(pitch("A5"), 1.1))}
+            "glider_open": (CLEAR, mixed((0, 0.7, swelling(noise(400, 0.32, 7, 1800))), (0.22, 1, _thud(170, 0.18))))}
 
 
 def _interface():
@@ -101,7 +84,6 @@ def _interface():
             "toggle": (SOFT, run_of(knock, "E5 A5", 0.045, 0.05)),
             "popup_open": (SOFT, run_of(marimba, "C5 G5", 0.06, 0.22)),
             "popup_close": (SOFT, run_of(marimba, "G5 C5", 0.06, 0.18)),
-            "denied": (CLEAR, run_of(string, "E3 C3", 0.12, 0.25)),
             "whoosh": (SOFT, swelling(noise(350, 0.4, 13, 2200)))}
 
 

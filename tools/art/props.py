@@ -1,7 +1,6 @@
 """Ways of getting about, hand tools, markers and trail furniture."""
 
 import emblems
-import items
 from carpentry import board, deck, roof, signpost
 from gltf import Node
 from nature import boulder, pebble, scatter
@@ -54,13 +53,8 @@ def _tool(head, length, pitch=90):
 
 def _tools():
     brush = lathe([(0.05, 0.62), (0.1, 0.72), (0.24, 1.05), (0, 1.05)], [RED, YELLOW, GOLD], 6).scaled(1, 1, 0.5)
-    blade = plate([(-0.14, 0.6), (0.14, 0.6), (0.15, 0.85), (0, 1.0), (-0.15, 0.85)], 0.04, STEEL)
-    pick = plate([(0, 0.7), (-0.36, 0.52), (0, 0.57), (0.36, 0.52)], 0.08, STEEL).turned(yaw=90)
     return {"hammer": _tool(beam((0, 0.48, -0.19), (0, 0.48, 0.19), 0.11, SLATE, 6, STEEL), 0.48),
-            "broom": _tool(brush, 0.65, 160),
-            "shovel": _tool(blade, 0.65),
-            "pickaxe": _tool(pick, 0.65),
-            "walking_stick": items.walking_stick().scaled(1, 0.7, 1).at(y=-0.58)}
+            "broom": _tool(brush, 0.65, 160)}
 
 
 def _ground_arrow():
@@ -187,5 +181,5 @@ def models():
                "sign_camp": signpost(emblems.tent(ORANGE, INK)), "sign_water": signpost(emblems.droplet(BLUE)),
                "sign_summit": signpost(emblems.mountain(BLUE, WHITE))}
     furniture = {"gate": _gate(), "barrier": _barrier(), "fence": _fence(_plank_rails()),
-                 "fence_rope": _fence(_rope_rail()), "crate": items.crate(), "telescope": _telescope()}
+                 "fence_rope": _fence(_rope_rail()), "telescope": _telescope()}
     return travel | markers | furniture | _tools()

@@ -3,7 +3,7 @@
 from gltf import Node
 from nature import (birch, boulder, broadleaf, bush, crystal, flower, mound, mushroom, peak, pebble, pine, reeds,
                     scatter, tuft)
-from palette import (BARK, CLIFF, FOREST_FLOOR, GRASS, ICE, INK, LEAF, ORANGE, PALE_WOOD, PINK, PURPLE, RED, SNOW,
+from palette import (BARK, CLIFF, GRASS, ICE, INK, LEAF, ORANGE, PALE_WOOD, PINK, PURPLE, RED, SNOW,
                      STONE, WATER, WHITE, YELLOW, rgb)
 from shape import join
 from solids import ball, beam, cone, cylinder, darker, disc, dot, lathe, lighter, loft, lump, polygon
@@ -29,11 +29,6 @@ def _flowers(colors, seed):
 def _crag(top):
     rock = lump([(2.6, -8), (2.5, 0), (2.15, 1.6), (1.7, 3.0), (0, 3.35)], CLIFF, 7, 5, 0.12)
     return rock.graded(darker(CLIFF, 0.3), lighter(STONE, 0.1)).capped(top, 0.8)
-
-
-def _hill():
-    trees = scatter(lambda i: cone(1.0, 3.0, darker(FOREST_FLOOR, 0.16 + 0.06 * (i % 2))).at(y=2.4), 7, 2.5, 5.2, 3)
-    return mound(9, 4, FOREST_FLOOR, 2) + trees
 
 
 def _snowman():
@@ -69,11 +64,6 @@ def _balloon():
 def _lily_pads():
     pads = scatter(lambda i: disc(0.34 - 0.06 * i, lighter(LEAF, 0.08 * i), 7).at(y=0.03), 3, 0.4, 0.55, 1)
     return pads + flower(PINK).at(0, -0.2, 0.45)
-
-
-def _sea():
-    marks = [SEA_SIZE * (i / SEA_CELLS - 0.5) for i in range(SEA_CELLS + 1)]
-    return [Node("Water", loft([[(x, 0, -z) for x in marks] for z in marks], WATER, closed=False), material="water")]
 
 
 def _waterfall():
@@ -120,7 +110,6 @@ def _stones():
             "rock": boulder(0.7, 1),
             "rock_big": boulder(1.3, 2) + boulder(0.65, 3).at(1.15, 0, 0.5),
             "rock_moss": boulder(0.85, 5).capped(LEAF, 0.8),
-            "rock_snow": boulder(0.95, 6, CLIFF).capped(SNOW, 0.55),
             "crag": _crag(GRASS),
             "crag_snow": _crag(SNOW),
             "snow_drift": mound(1.0, 0.5, SNOW, 1) + mound(0.6, 0.35, SNOW, 2).at(0.9, 0, 0.3),
@@ -130,10 +119,8 @@ def _stones():
 def _distance():
     return {"cloud": _cloud([(0, 0, 1.6), (-1.8, 0.2, 1.1), (1.7, -0.2, 1.2), (2.9, 0.1, 0.7)]),
             "cloud_small": _cloud([(0, 0, 1.0), (1.1, 0.1, 0.7), (-1.0, 0, 0.6)]),
-            "hill": _hill(),
             "peak": peak(11, 16, 1),
-            "peak_twin": peak(10, 14, 2) + peak(7.5, 9.5, 3).at(8, 0, 2),
-            "sea": _sea()}
+            "peak_twin": peak(10, 14, 2) + peak(7.5, 9.5, 3).at(8, 0, 2)}
 
 
 def models():
