@@ -1,7 +1,6 @@
 #include "navigation/types.h"
 
 #include "engine/assets/type_registry.h"
-#include "navigation/animation/types.h"
 #include "navigation/ground/conveyor_belt_ground.h"
 #include "navigation/ground/footstep_ground_sfx.h"
 #include "navigation/ground/footstep_source_sfx.h"

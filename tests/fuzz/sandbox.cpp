@@ -31,23 +31,18 @@ Sandbox& Sandbox::Get() {
     return Kept() ? *Kept() : Kept().emplace();
 }
 
-Sandbox::Sandbox() : _dataDirectory(std::filesystem::temp_directory_path() / "switchback-fuzz-XXXXXX") {
-    mkdtemp(_dataDirectory.data());
+Sandbox::Sandbox() {
     Restart();
-}
-
-Sandbox::~Sandbox() {
-    _engine.reset();
-    std::filesystem::remove_all(_dataDirectory);
 }
 
 void Sandbox::Restart() {
     _engine.reset();
-    std::filesystem::remove_all(_dataDirectory);
+    std::filesystem::remove_all(_dataDirectory.Path());
 
-    Device device = MakeSimulatedDevice(_dataDirectory, 1);
+    Device device = MakeSimulatedDevice(_dataDirectory.Path(), 1);
     device.files = std::make_shared<UnflushedFileSystem>();
-    device.preferences = std::make_shared<Preferences>(device.files, Path::Join(_dataDirectory, "preferences.json"));
+    device.preferences =
+        std::make_shared<Preferences>(device.files, Path::Join(_dataDirectory.Path(), "preferences.json"));
     const EngineOptions options{.registerTypes = RegisterAllTypes,
                                 .extraContentFolders = {TEST_CONTENT_FOLDER},
                                 .printsLog = std::getenv("SWITCHBACK_PRINT_LOG") != nullptr};

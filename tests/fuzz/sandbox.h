@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/device/temporary_folder.h"
 #include "engine/scene/engine.h"
 
 namespace switchback {
@@ -15,7 +16,6 @@ public:
     static Sandbox& Get();
 
     Sandbox();
-    ~Sandbox();
 
     /// A new engine on an empty data directory.
     void Restart();
@@ -25,7 +25,7 @@ public:
     std::string TakeException();
 
 private:
-    std::string _dataDirectory;
+    TemporaryFolder _dataDirectory;
     std::string _firstException;
     Object _logListener;
     std::unique_ptr<Engine> _engine;

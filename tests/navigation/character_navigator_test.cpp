@@ -157,7 +157,7 @@ TEST_F(CharacterNavigatorTest, WarpsAndDepenetratesOntoTheMesh) {
     Step(4);
     EXPECT_THAT(navigator->Position(), IsAt(Vector3(3, 0, 3)));
 
-    Marker({3.5f, 0, 3})->Owner().Attach<NavMeshObstacle>()->SetSize({4, 2, 8});
+    Build(R"({"position": [3.5, 0, 3], "NavMeshObstacle": {"_size": [4, 2, 8]}})");
     navigator->DepenetrateCharacter();
     RunFor(1);
     EXPECT_NEAR(navigator->Position().x, 1.1f, 0.2f);

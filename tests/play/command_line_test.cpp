@@ -1,4 +1,5 @@
 #include "engine/assets/json.h"
+#include "engine/device/temporary_folder.h"
 #include "play/process.h"
 
 namespace switchback {

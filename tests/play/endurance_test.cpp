@@ -3,9 +3,9 @@
 #include <malloc.h>
 
 #include "engine/device/device.h"
+#include "engine/device/temporary_folder.h"
 #include "game/levels/normal_level.h"
 #include "play/play_record.h"
-#include "play/process.h"
 #include "sim/simulation.h"
 
 namespace switchback {

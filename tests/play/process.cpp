@@ -54,15 +54,4 @@ std::string Program(const std::string& name) {
     return "'" + std::filesystem::read_symlink("/proc/self/exe").replace_filename(name).string() + "'";
 }
 
-TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "switchback-test-XXXXXX") {
-    if (!mkdtemp(_path.data())) {
-        throw std::runtime_error("Cannot make " + _path);
-    }
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
 }  // namespace switchback

@@ -28,17 +28,4 @@ private:
 /// A program of this build, such as "switchback-sim", quoted for the shell.
 std::string Program(const std::string& name);
 
-/// A folder that is removed with all in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 }  // namespace switchback

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/device/temporary_folder.h"
 #include "play/process.h"
 
 namespace switchback {

@@ -1,33 +1,22 @@
 #include "support/engine_test.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/scene/event.h"
 
 namespace switchback {
-namespace {
 
-std::string MakeTemporaryDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "switchback-test-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
-}  // namespace
-
-EngineTest::EngineTest(void (*registerTypes)(TypeRegistry&))
-    : _registerTypes(registerTypes), _dataDirectory(MakeTemporaryDirectory()) {
+EngineTest::EngineTest(void (*registerTypes)(TypeRegistry&)) : _registerTypes(registerTypes) {
     Restart();
 }
 
 EngineTest::~EngineTest() {
     _engine.reset();
     EXPECT_THAT(_errors, testing::IsEmpty()) << "The test left errors in the log.";
-    std::filesystem::remove_all(_dataDirectory);
 }
 
 void EngineTest::Restart(const std::function<void(Device&, EngineOptions&)>& adjust) {
-    Device device = MakeSimulatedDevice(_dataDirectory, 1);
+    Device device = MakeSimulatedDevice(DataDirectory(), 1);
     if (_engine) {
         device.clock = CurrentDevice().clock;
     }

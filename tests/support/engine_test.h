@@ -10,6 +10,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/device/device.h"
+#include "engine/device/temporary_folder.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene.h"
@@ -49,11 +50,11 @@ protected:
     /// The text of every message so far.
     const std::vector<std::string>& LogLines() const { return _logLines; }
 
-    const std::string& DataDirectory() const { return _dataDirectory; }
+    const std::string& DataDirectory() const { return _dataDirectory.Path(); }
 
 private:
     void (*_registerTypes)(TypeRegistry&);
-    std::string _dataDirectory;
+    TemporaryFolder _dataDirectory;
     std::vector<std::string> _logLines;
     std::vector<std::string> _errors;
     int _builtCount = 0;

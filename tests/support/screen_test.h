@@ -29,11 +29,7 @@ class ScreenTest : public WidgetTest {
 protected:
     ScreenTest() : WidgetTest(RegisterTypes) {}
 
-    void Show(const std::string& children) {
-        root = Build(R"({"rect": "fill", "Canvas": {}, "CanvasRaycaster": {}, "PlainScreen": {}, "children": [)" +
-                     children + "]}");
-        Step();
-    }
+    void Show(const std::string& children) { WidgetTest::Show(children, R"("PlainScreen": {},)"); }
     void SetScreenShown(bool isShown) { root->Find<PlainScreen>()->SetEnabled(isShown); }
 
 private:

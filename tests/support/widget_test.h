@@ -16,8 +16,10 @@ protected:
     using EngineTest::EngineTest;
     WidgetTest() = default;
 
-    void Show(const std::string& children) {
-        root = Build(R"({"rect": "fill", "Canvas": {}, "CanvasRaycaster": {}, "children": [)" + children + "]}");
+    /// `components` are further ones for the canvas, each followed by a comma.
+    void Show(const std::string& children, const std::string& components = "") {
+        root = Build(R"({"rect": "fill", "Canvas": {}, "CanvasRaycaster": {}, )" + components + R"("children": [)" +
+                     children + "]}");
         Step();
     }
 

@@ -1,11 +1,10 @@
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/types.h"
 #include "engine/device/device.h"
+#include "engine/device/temporary_folder.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/errors.h"
 #include "engine/scene/log.h"
@@ -16,20 +15,13 @@ namespace {
 
 int Run(const ViewOptions& options) {
     // Whatever the content saves must not touch the player's own files.
-    const std::filesystem::path dataDirectory =
-        std::filesystem::temp_directory_path() / fmt::format("switchback-view-{}", getpid());
-    std::filesystem::create_directories(dataDirectory);
-    Device device = MakeSimulatedDevice(dataDirectory, 1);
+    const TemporaryFolder dataDirectory;
+    Device device = MakeSimulatedDevice(dataDirectory.Path(), 1);
     device.screen.width = options.size.x;
     device.screen.height = options.size.y;
 
-    bool hasSaved = false;
-    {
-        const Engine engine(std::move(device), {.registerTypes = RegisterAllTypes});
-        hasSaved = Guarded([&] { ViewContent(options); });
-    }
-    std::filesystem::remove_all(dataDirectory);
-    return hasSaved ? EXIT_SUCCESS : EXIT_FAILURE;
+    const Engine engine(std::move(device), {.registerTypes = RegisterAllTypes});
+    return Guarded([&] { ViewContent(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

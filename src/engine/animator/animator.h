@@ -29,7 +29,6 @@ public:
 
     void Fields(FieldVisitor& field) override;
 
-    const std::shared_ptr<AnimatorController>& Controller() const { return _controller; }
     /// A controller with the same graph only swaps the clips; any other starts afresh.
     void SetController(std::shared_ptr<AnimatorController> controller);
 
@@ -61,7 +60,6 @@ public:
     AnimatorStateInfo CurrentState(int layer = 0) const;
     /// During a fade, the state that is being entered.
     std::optional<AnimatorStateInfo> NextState(int layer = 0) const;
-    bool IsInTransition(int layer = 0) const { return NextState(layer).has_value(); }
 
     /// Jumps to a state. Here and in `CrossFade` the state callbacks run inside the call, also while disabled, and the
     /// pose follows in the next step. An unknown state logs a warning.

@@ -53,7 +53,9 @@ void ReadClips(const FieldReader& clipsBySlot, Names slots, Clips& clips) {
     clips.resize(slots.size());
     for (const std::string& slot : clipsBySlot.Keys()) {
         const FieldReader path = clipsBySlot.Require(slot);
-        if (!(clips[IndexOf(slots, slot, "clip", path)] = path.As<std::shared_ptr<AnimationClip>>())) {
+        std::shared_ptr<AnimationClip>& clip = clips[IndexOf(slots, slot, "clip", path)];
+        clip = path.As<std::shared_ptr<AnimationClip>>();
+        if (!clip) {
             path.Fail("expected a clip");
         }
     }

@@ -144,7 +144,8 @@ std::size_t Rig::ChannelIndex(const AnimationChannel& id) {
         };
     } else if (channel.transform && id.property == AnimatedProperty::Operation) {
         for (const Ref<Component>& component : channel.transform->Owner().FindAll<Component>()) {
-            if ((channel.setNumber = FindOperation(*component, id.operation))) {
+            channel.setNumber = FindOperation(*component, id.operation);
+            if (channel.setNumber) {
                 channel.receiver = component;
                 break;
             }

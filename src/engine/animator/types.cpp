@@ -1,4 +1,4 @@
-#include "engine/animator/types.h"
+#include "engine/types.h"
 
 #include "engine/animator/animator.h"
 #include "engine/animator/clip_player.h"

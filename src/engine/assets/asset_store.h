@@ -17,7 +17,6 @@ class FieldWriter;
 struct AssetReference {
     std::string path;
 
-    bool IsSet() const { return !path.empty(); }
     bool operator==(const AssetReference&) const = default;
 };
 

@@ -48,7 +48,6 @@ public:
 
     static std::shared_ptr<AudioMixerGroup> Load(const std::string& path);
 
-    const std::string& Name() const { return _name; }
     float Gain() const { return _mixer->Gain(_name); }
 
 private:

@@ -54,7 +54,6 @@ public:
     float MaxDistance() const { return _maxDistance; }
 
     bool Loop() const { return _loop; }
-    void SetLoop(bool loop) { _loop = loop; }
 
     bool Muted() const { return _muted; }
     void SetMuted(bool muted) { _muted = muted; }

@@ -1,4 +1,4 @@
-#include "engine/audio/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_listener.h"

@@ -35,11 +35,7 @@ public:
     constexpr int Seconds() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return In(TicksPerDay); }
-    constexpr double TotalHours() const { return In(TicksPerHour); }
-    constexpr double TotalMinutes() const { return In(TicksPerMinute); }
     constexpr double TotalSeconds() const { return In(TicksPerSecond); }
-    constexpr double TotalMilliseconds() const { return In(TicksPerMillisecond); }
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;

@@ -44,12 +44,6 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
 }
 
-void Preferences::DeleteKey(const std::string& key) {
-    if (Values().erase(key) > 0) {
-        SaveChange();
-    }
-}
-
 void Preferences::DeleteAll() {
     _values.emplace();
     SaveChange();

@@ -23,7 +23,6 @@ public:
 
     void SetInt(const std::string& key, int value);
     void SetString(const std::string& key, const std::string& value);
-    void DeleteKey(const std::string& key);
     void DeleteAll();
 
     /// Writes whatever is not on disk yet.

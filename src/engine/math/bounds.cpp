@@ -20,28 +20,6 @@ Vector3 Bounds::ClosestPoint(Vector3 point) const {
     return switchback::Min(switchback::Max(point, Min()), Max());
 }
 
-float Bounds::DistanceSquared(Vector3 point) const {
-    return LengthSquared(point - ClosestPoint(point));
-}
-
-std::optional<float> Bounds::Raycast(const Ray& ray) const {
-    const Vector3 toMin = Min() - ray.origin;
-    const Vector3 toMax = Max() - ray.origin;
-    float entry = 0.0f;
-    float exit = Infinity;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (ray.direction[axis] != 0.0f) {
-            const float a = toMin[axis] / ray.direction[axis];
-            const float b = toMax[axis] / ray.direction[axis];
-            entry = std::max(entry, std::min(a, b));
-            exit = std::min(exit, std::max(a, b));
-        } else if (toMin[axis] > 0.0f || toMax[axis] < 0.0f) {
-            return std::nullopt;
-        }
-    }
-    return entry <= exit ? std::optional(entry) : std::nullopt;
-}
-
 void Bounds::Encapsulate(Vector3 point) {
     Encapsulate({point, Vectors::Zero});
 }

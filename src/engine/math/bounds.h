@@ -27,10 +27,6 @@ struct Bounds {
 
     /// The point itself when it is inside.
     Vector3 ClosestPoint(Vector3 point) const;
-    float DistanceSquared(Vector3 point) const;
-
-    /// The distance along the ray to the box; 0 from inside.
-    std::optional<float> Raycast(const Ray& ray) const;
 
     /// Grows just enough to hold the point or box.
     void Encapsulate(Vector3 point);

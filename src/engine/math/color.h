@@ -44,7 +44,6 @@ inline constexpr Color Red{1.0f, 0.0f, 0.0f};
 inline constexpr Color Green{0.0f, 1.0f, 0.0f};
 inline constexpr Color Blue{0.0f, 0.0f, 1.0f};
 inline constexpr Color Cyan{0.0f, 1.0f, 1.0f};
-inline constexpr Color Magenta{1.0f, 0.0f, 1.0f};
 inline constexpr Color Yellow{1.0f, 1.0f, 0.0f};
 }  // namespace Colors
 

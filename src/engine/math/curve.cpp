@@ -34,10 +34,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return Curve({{startTime, startValue}, {endTime, endValue}});
-}
-
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) {
         return 0.0f;
@@ -48,10 +44,6 @@ float Curve::Evaluate(float time) const {
         return next->value;
     }
     return next == _keys.end() ? _keys.back().value : Interpolate(*(next - 1), *next, time);
-}
-
-void Curve::AddKey(CurveKey key) {
-    _keys.insert(std::ranges::upper_bound(_keys, key.time, {}, &CurveKey::time), key);
 }
 
 float Curve::WrapTime(float time) const {

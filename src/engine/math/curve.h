@@ -25,20 +25,15 @@ public:
 
     static Curve Constant(float startTime, float endTime, float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     /// 0 for a curve without keys.
     float Evaluate(float time) const;
 
     const std::vector<CurveKey>& Keys() const { return _keys; }
     bool IsEmpty() const { return _keys.empty(); }
-    void AddKey(CurveKey key);
 
     /// The time of the last key; 0 for a curve without keys.
     float EndTime() const { return _keys.empty() ? 0.0f : _keys.back().time; }
-
-    CurveWrap Wrap() const { return _wrap; }
-    void SetWrap(CurveWrap wrap) { _wrap = wrap; }
 
     friend bool operator==(const Curve&, const Curve&) = default;
 

@@ -23,8 +23,6 @@ public:
     /// White for a gradient without keys.
     Color Evaluate(float time) const;
 
-    const std::vector<GradientKey>& Keys() const { return _keys; }
-
     friend bool operator==(const Gradient&, const Gradient&) = default;
 
 private:

@@ -26,7 +26,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float SignedDistance(Vector3 point) const { return Dot(normal, point) + offset; }
-    Vector3 ClosestPoint(Vector3 point) const { return point - normal * SignedDistance(point); }
 
     /// The distance along the ray; nothing when the ray is parallel or the plane is not ahead of its origin.
     std::optional<float> Raycast(const Ray& ray) const {

@@ -29,11 +29,6 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
-    /// Rectangles that only touch do not overlap.
-    constexpr bool Overlaps(const Rect& other) const {
-        return other.x + other.width > x && other.x < x + width && other.y + other.height > y && other.y < y + height;
-    }
-
     /// Empty when the two do not overlap.
     Rect Intersection(const Rect& other) const {
         const Vector2 low = switchback::Max(Min(), other.Min());

@@ -38,15 +38,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) < maxStep ? target : MoveTowards(current, current + turn, maxStep);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     Vector3 lineVelocity(velocity, 0.0f, 0.0f);
     const Vector3 result = SmoothDamp(Vector3(current, 0.0f, 0.0f), Vector3(target, 0.0f, 0.0f), lineVelocity,
@@ -61,10 +52,6 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 
 void detail::ThrowIntegerOverflow() {
     throw std::overflow_error("The number does not fit its integer type");
-}
-
-void detail::ThrowDivisionByZero() {
-    throw std::domain_error("Integer division by zero");
 }
 
 }  // namespace switchback

@@ -61,8 +61,6 @@ float PingPong(float value, float length);
 
 /// The shortest signed turn between two angles in degrees, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 
 /// One step of a critically damped spring that never overshoots. `velocity` carries its state from call to call.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
@@ -70,7 +68,6 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 
 namespace detail {
 [[noreturn]] void ThrowIntegerOverflow();
-[[noreturn]] void ThrowDivisionByZero();
 }  // namespace detail
 
 /// Drops the fraction. Throws std::overflow_error when the value is not finite or does not fit, as do the three below.
@@ -114,7 +111,7 @@ T SaturateToInt(double value) {
                                                                        : static_cast<T>(value);
 }
 
-/// The Checked operations throw std::overflow_error, or std::domain_error for a zero divisor.
+/// The Checked operations throw std::overflow_error.
 template <std::integral T, std::integral From>
 T CheckedCast(From value) {
     if (!std::in_range<T>(value)) {
@@ -148,23 +145,6 @@ T CheckedMultiply(T a, std::type_identity_t<T> b) {
         detail::ThrowIntegerOverflow();
     }
     return result;
-}
-
-template <std::signed_integral T>
-T CheckedDivide(T a, std::type_identity_t<T> b) {
-    if (b == 0) {
-        detail::ThrowDivisionByZero();
-    }
-    return b == -1 ? CheckedSubtract<T>(0, a) : a / b;
-}
-
-/// The result has the sign of `a`.
-template <std::signed_integral T>
-T CheckedRemainder(T a, std::type_identity_t<T> b) {
-    if (b == 0) {
-        detail::ThrowDivisionByZero();
-    }
-    return b == -1 ? 0 : a % b;
 }
 
 /// The Saturating operations stop at the type's limits.

@@ -67,16 +67,6 @@ float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return AngleBetween(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
-Vector3 Slerp(Vector3 from, Vector3 to, float t) {
-    const float fromLength = Length(from);
-    const float toLength = Length(to);
-    if (fromLength <= NegligibleLength || toLength <= NegligibleLength) {
-        return Lerp(from, to, t);
-    }
-    const Quaternion turn = Slerp(IdentityRotation, RotationBetween(from, to), t);
-    return turn * (from / fromLength) * Lerp(fromLength, toLength, t);
-}
-
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees) {
     return RotateTowards(IdentityRotation, RotationBetween(current, target), maxDegrees) * current;
 }

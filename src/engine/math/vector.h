@@ -143,9 +143,6 @@ float SignedAngle(Vector2 from, Vector2 to);
 /// AngleBetween, negative when the turn runs against a positive rotation about `axis`.
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 
-/// Interpolates the direction along an arc and the length linearly.
-Vector3 Slerp(Vector3 from, Vector3 to, float t);
-
 /// Turns `current` by at most `maxDegrees`, keeping its length.
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees);
 

@@ -41,8 +41,6 @@ public:
     /// "models/characters/rig#Walk" is the clip Walk.
     static std::shared_ptr<AnimationClip> LoadClip(const std::string& path);
 
-    const std::vector<ModelNode>& Nodes() const { return _nodes; }
-
     /// Adds a scene object for every node below `root`, with a renderer wherever the node has a mesh.
     void BuildUnder(SceneObject& root) const;
 

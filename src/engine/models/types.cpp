@@ -1,4 +1,4 @@
-#include "engine/models/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/fields.h"
 #include "engine/assets/type_registry.h"

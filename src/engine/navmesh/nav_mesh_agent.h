@@ -29,13 +29,11 @@ public:
     void Fields(FieldVisitor& field) override;
     void CheckFields() const override;
 
-    int AgentType() const { return _agentType; }
     void SetAgentType(int agentType);
     std::uint32_t AreaMask() const;
     void SetAreaMask(std::uint32_t areaMask);
 
     /// The room it keeps from other agents; that from walls comes with its type.
-    float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

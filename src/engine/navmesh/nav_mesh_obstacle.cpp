@@ -48,11 +48,6 @@ void NavMeshObstacle::SetHeight(float height) {
     Reshape();
 }
 
-void NavMeshObstacle::SetSize(const Vector3& size) {
-    _size = size;
-    Reshape();
-}
-
 void NavMeshObstacle::OnEnable() {
     GetTransform().AddWatcher(*this);
     Reshape();

@@ -14,20 +14,14 @@ public:
 
     void Fields(FieldVisitor& field) override;
 
-    Shape GetShape() const { return _shape; }
     void SetShape(Shape shape);
-    const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
 
     // Of a capsule.
-    float Radius() const { return _radius; }
     void SetRadius(float radius);
-    float Height() const { return _height; }
     void SetHeight(float height);
 
     // Of a box.
-    const Vector3& Size() const { return _size; }
-    void SetSize(const Vector3& size);
 
 protected:
     void OnEnable() override;

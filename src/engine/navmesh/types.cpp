@@ -1,4 +1,4 @@
-#include "engine/navmesh/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/navmesh/nav_mesh_agent.h"

@@ -10,12 +10,10 @@ public:
     void Fields(FieldVisitor& field) override;
 
     // All in the object's own space.
-    Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
     float Radius() const { return _radius; }
     void SetRadius(float radius);
     /// From tip to tip. Up to twice the radius the capsule is a sphere.
-    float Height() const { return _height; }
     void SetHeight(float height);
 
 private:

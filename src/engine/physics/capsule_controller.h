@@ -15,13 +15,11 @@ public:
     float SkinWidth() const { return _options.padding; }
     void SetSkinWidth(float width) { _options.padding = width; }
     /// Degrees.
-    float SlopeLimit() const { return _options.limits.slopeLimit; }
     void SetSlopeLimit(float degrees) { _options.limits.slopeLimit = degrees; }
     float StepOffset() const { return _options.limits.stepOffset; }
     void SetStepOffset(float height) { _options.limits.stepOffset = height; }
 
     /// Whether it gets out of solid colliders that it finds itself in.
-    bool OverlapRecovery() const { return _options.leavesOverlaps; }
     void SetOverlapRecovery(bool recovers) { _options.leavesOverlaps = recovers; }
 
     /// While this is off, the capsule passes through everything and nothing meets it.

@@ -15,10 +15,8 @@ public:
 
     float Radius() const { return _radius; }
     void SetRadius(float radius);
-    float Height() const { return _height; }
     void SetHeight(float height);
     /// Degrees.
-    float SlopeLimit() const { return _limits.slopeLimit; }
     void SetSlopeLimit(float degrees) { _limits.slopeLimit = degrees; }
     float StepOffset() const { return _limits.stepOffset; }
     void SetStepOffset(float height) { _limits.stepOffset = height; }

@@ -45,21 +45,9 @@ void RigidBody::SetDetectCollisions(bool detectCollisions) {
     }
 }
 
-void RigidBody::SetUseGravity(bool useGravity) {
-    _useGravity = useGravity;
-    Wake();
-}
-
 void RigidBody::SetVelocity(Vector3 velocity) {
     if (!_isKinematic && IsFinite(velocity)) {
         _velocity = velocity;
-        Wake();
-    }
-}
-
-void RigidBody::SetAngularVelocity(Vector3 angularVelocity) {
-    if (!_isKinematic && IsFinite(angularVelocity)) {
-        _angularVelocity = angularVelocity;
         Wake();
     }
 }

@@ -24,19 +24,16 @@ public:
     void SetDetectCollisions(bool detectCollisions);
 
     bool UseGravity() const { return _useGravity; }
-    void SetUseGravity(bool useGravity);
 
     // A value that is not finite, or that is given to a kinematic body, is ignored.
     Vector3 Velocity() const { return _velocity; }
     void SetVelocity(Vector3 velocity);
     /// Radians a second.
     Vector3 AngularVelocity() const { return _angularVelocity; }
-    void SetAngularVelocity(Vector3 angularVelocity);
     /// Acts during the next physics step, whatever the mass.
     void AddAcceleration(Vector3 acceleration);
 
     /// How fast the body may be pushed out of something it overlaps.
-    float MaxDepenetrationVelocity() const { return _maxDepenetrationVelocity; }
     void SetMaxDepenetrationVelocity(float speed) { _maxDepenetrationVelocity = std::max(0.0f, speed); }
 
     /// Simulated, but at rest for long enough to be left alone until something disturbs it.

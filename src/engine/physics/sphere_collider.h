@@ -10,9 +10,7 @@ public:
     void Fields(FieldVisitor& field) override;
 
     // Both in the object's own space.
-    Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
-    float Radius() const { return _radius; }
     void SetRadius(float radius);
 
 private:

@@ -1,4 +1,4 @@
-#include "engine/physics/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/physics/box_collider.h"

@@ -48,7 +48,6 @@ public:
 
     /// Replaces a channel of the same id.
     void RegisterChannel(const NotificationChannel& channel);
-    const std::vector<NotificationChannel>& Channels() const { return _channels; }
 
     /// Replaces a notification of the same id; without an id, a free one is chosen. Returns the id.
     int Schedule(const std::string& channelId, const std::string& title, const std::string& text, DateTime fireTime,

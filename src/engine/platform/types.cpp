@@ -1,4 +1,4 @@
-#include "engine/platform/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/platform/log_console.h"

@@ -59,7 +59,6 @@ public:
 
     /// Cameras draw by ascending order.
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
 
     CameraClear Clears() const { return _clears; }
     void SetClears(CameraClear clears) { _clears = clears; }

@@ -22,22 +22,16 @@ public:
     const std::vector<Vector3>& Points() const { return _points; }
     void SetPoints(std::vector<Vector3> points);
 
-    float Width() const { return _width; }
     void SetWidth(float width);
 
-    const Color& StartColor() const { return _startColor; }
-    const Color& EndColor() const { return _endColor; }
     void SetColors(const Color& start, const Color& end);
 
     /// Whether the last point is joined to the first.
-    bool IsClosed() const { return _isClosed; }
     void SetClosed(bool isClosed) { _isClosed = isClosed; }
 
     /// Whether the points are places in the world rather than on the object.
-    bool UsesWorldSpace() const { return _usesWorldSpace; }
     void SetUsesWorldSpace(bool usesWorldSpace);
 
-    LineAlignment Alignment() const { return _alignment; }
     void SetAlignment(LineAlignment alignment) { _alignment = alignment; }
 
     Geometry Prepare(const View& view) override;

@@ -25,7 +25,6 @@ class MeshCombiner : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
-    const std::vector<Ref<SceneObject>>& SearchRoots() const { return _searchRoots; }
     void SetSearchRoots(std::vector<Ref<SceneObject>> roots) { _searchRoots = std::move(roots); }
 
     void CombineAll();

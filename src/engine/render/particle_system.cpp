@@ -94,12 +94,6 @@ void ParticleSystem::Stop() {
     }
 }
 
-void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : Family()) {
-        system->_particles.clear();
-    }
-}
-
 bool ParticleSystem::IsPlaying() const {
     return std::ranges::any_of(
         Family(), [](const Ref<ParticleSystem>& system) { return system->_isEmitting || !system->_particles.empty(); });

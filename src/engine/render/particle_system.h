@@ -46,7 +46,6 @@ public:
     void Play();
     /// Ends the emission; the particles live out their time.
     void Stop();
-    void Clear();
     /// Whether particles are still to come or still alive.
     bool IsPlaying() const;
 

@@ -61,11 +61,6 @@ std::shared_ptr<Texture> PropertyBlock::FindTexture(PropertyId id) const {
     return texture ? *texture : nullptr;
 }
 
-void PropertyBlock::Clear() {
-    _values.clear();
-    _textures.clear();
-}
-
 void ReadField(PropertyBlock& properties, const FieldReader& reader) {
     for (const std::string& name : reader.Keys()) {
         const FieldReader value = reader.Require(name);

@@ -63,7 +63,6 @@ public:
     std::shared_ptr<Texture> FindTexture(PropertyId id) const;
 
     bool IsEmpty() const { return _values.empty() && _textures.empty(); }
-    void Clear();
 
 private:
     std::vector<std::pair<PropertyId, Vector4>> _values;

@@ -15,7 +15,6 @@ public:
 
     int Samples() const { return _samples; }
 
-    const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
     /// Copies what was drawn into an ordinary texture, which is transparent when the engine runs without graphics.

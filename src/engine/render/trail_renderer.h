@@ -16,11 +16,6 @@ public:
 
     void Fields(FieldVisitor& field) override;
 
-    /// While it is not emitting, the trail stays where it is and dies away.
-    bool IsEmitting() const { return _isEmitting; }
-    void SetEmitting(bool isEmitting) { _isEmitting = isEmitting; }
-
-    int PointCount() const { return static_cast<int>(_points.size()); }
     void Clear();
 
     Geometry Prepare(const View& view) override;
@@ -40,7 +35,7 @@ private:
     float _width = 0.2f;
     Curve _widthOverLife = Curve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
     Gradient _colorOverLife;
-    bool _isEmitting = true;
+    bool _isEmitting = true;  ///< While false, the trail stays where it is and dies away.
 
     std::deque<Point> _points;  ///< The newest first.
     Mesh _strip;

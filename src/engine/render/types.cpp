@@ -1,4 +1,4 @@
-#include "engine/render/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/render/camera.h"

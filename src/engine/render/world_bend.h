@@ -12,7 +12,6 @@ public:
     void Fields(FieldVisitor& field) override;
 
     /// Without a pivot, the object itself serves.
-    const Ref<Transform>& Pivot() const { return _pivot; }
     void SetPivot(Ref<Transform> pivot) { _pivot = std::move(pivot); }
 
     /// 0 is flat. At 10, ground that lies 20 units beyond the pivot sinks by 2.
@@ -20,7 +19,6 @@ public:
     void SetBendSize(float size) { _bendSize = size; }
 
     /// When manual, changes show only after Update(); otherwise that runs in every late step.
-    bool IsManual() const { return _isManual; }
     void SetManual(bool isManual) { _isManual = isManual; }
 
     void Update();

@@ -113,14 +113,6 @@ public:
         _state->Finish(nullptr);
     }
 
-    /// A task that has already succeeded with this result.
-    template <class Value>
-    static Task FromResult(Value value) {
-        Task task;
-        task._state->value = std::move(value);
-        return task;
-    }
-
     TaskStatus Status() const { return _state->Status(); }
     bool IsDone() const { return Status() != TaskStatus::Pending; }
     const std::exception_ptr& Failure() const { return _state->Failure(); }

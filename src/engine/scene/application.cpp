@@ -20,10 +20,6 @@ bool Application::IsDebugBuild() {
     return Engine::Current().Options().isDebugBuild;
 }
 
-bool Application::IsPaused() {
-    return Engine::Current().IsPaused();
-}
-
 bool Application::HasFocus() {
     return Engine::Current().HasFocus();
 }

@@ -12,7 +12,6 @@ bool IsEditor();
 bool IsPlaying();
 bool IsDebugBuild();
 
-bool IsPaused();
 bool HasFocus();
 
 /// Asks the main loop to stop after this frame. Components hear of it through `OnQuit`.

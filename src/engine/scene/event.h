@@ -55,11 +55,6 @@ public:
     }
     void Clear() { _subscribers.reset(); }
 
-    bool HasSubscribers() const {
-        return _subscribers && std::any_of(_subscribers->begin(), _subscribers->end(),
-                                           [](const Subscriber& subscriber) { return subscriber.owner.IsAlive(); });
-    }
-
     void Raise(Arguments... arguments) const {
         const std::shared_ptr<Subscribers> snapshot = _subscribers;
         if (!snapshot) {

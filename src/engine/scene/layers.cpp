@@ -29,11 +29,6 @@ int Layers::Index(std::string_view name) {
     return name.empty() || found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
-std::string Layers::Name(int index) {
-    const auto& names = PerEngine<LayerNames>().names;
-    return index >= 0 && index < std::ssize(names) ? names[index] : std::string();
-}
-
 int ReadLayer(const FieldReader& reader) {
     const int layer = Layers::Index(reader.Text());
     if (layer < 0) {

@@ -16,8 +16,6 @@ inline constexpr int Count = 32;
 
 /// -1 when no layer has this name.
 int Index(std::string_view name);
-/// Empty when the layer has none.
-std::string Name(int index);
 
 }  // namespace Layers
 

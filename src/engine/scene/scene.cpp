@@ -6,6 +6,13 @@
 
 namespace switchback {
 
+std::string WithoutCopyMarks(std::string name) {
+    for (std::size_t at = name.find(CopyMark); at != std::string::npos; at = name.find(CopyMark, at)) {
+        name.erase(at, CopyMark.size());
+    }
+    return name;
+}
+
 void Destroy(const Ref<Object>& object, float delay) {
     if (object) {
         PerEngine<SceneGraph>().DestroyLater(object, delay);

@@ -24,8 +24,14 @@ struct Placement {
     KeepPose keep = KeepPose::Local;
 };
 
+/// What the name of a copy ends in.
+inline constexpr std::string_view CopyMark = "(Clone)";
+
+/// The name that a copy, or a copy of a copy, came from.
+std::string WithoutCopyMarks(std::string name);
+
 /// Copies a live object or a template with all under it: authored fields with their current values, references inside
-/// the tree remapped, "(Clone)" appended to the name. An active copy's creation steps run inside this call.
+/// the tree remapped, `CopyMark` appended to the name. An active copy's creation steps run inside this call.
 Ref<SceneObject> MakeCopy(const Ref<SceneObject>& original, const Placement& placement = {});
 
 /// Copies the component's whole object and gives the component's counterpart.

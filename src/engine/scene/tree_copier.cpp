@@ -10,7 +10,7 @@ class TreeCopier {
 public:
     Ref<SceneObject> Copy(SceneObject& original, const Placement& placement) {
         const Ref<SceneObject> copy = CopyTree(original, nullptr);
-        copy->_name += "(Clone)";
+        copy->_name += CopyMark;
         try {
             for (const auto& [from, to] : _components) {
                 CopyFields(*from, *to, _counterparts);

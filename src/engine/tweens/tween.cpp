@@ -118,13 +118,6 @@ Tween Tween::TiedTo(TweenTarget owner) const {
     return *this;
 }
 
-Tween Tween::AfterEachStep(std::function<void()> callback) const {
-    if (const auto state = LivingState()) {
-        state->GetOptions().afterEachStep = std::move(callback);
-    }
-    return *this;
-}
-
 Tween Tween::Then(std::function<void()> callback) const {
     if (const auto state = LivingState()) {
         state->GetOptions().onComplete = std::move(callback);
@@ -147,12 +140,6 @@ void Tween::Resume() const {
 void Tween::Seek(float seconds) const {
     if (const auto state = LivingState()) {
         state->Seek(seconds);
-    }
-}
-
-void Tween::Complete() const {
-    if (const auto state = LivingState()) {
-        state->Complete();
     }
 }
 

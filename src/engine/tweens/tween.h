@@ -45,8 +45,6 @@ public:
     Tween Tagged(TweenTarget tag) const;
     /// It also dies with `owner`. Needed when a callback captures something other than the target.
     Tween TiedTo(TweenTarget owner) const;
-    /// Called after each step has written its value.
-    Tween AfterEachStep(std::function<void()> callback) const;
     /// Called on completion, not when killed.
     Tween Then(std::function<void()> callback) const;
 
@@ -54,8 +52,6 @@ public:
     void Resume() const;
     /// Jumps to this many seconds after the delay, at once and without callbacks.
     void Seek(float seconds) const;
-    /// Jumps to the end, with callbacks. An endless tween is killed instead.
-    void Complete() const;
     /// Stops it where it is.
     void Kill() const;
 
@@ -113,7 +109,7 @@ ValueTween<T> TweenProperty(const Ref<Owner>& owner, Getter get, Setter set, T t
 
 /// Stops every tween of the target where it is. These three do not reach into sequences of other targets.
 void KillTweens(const TweenTarget& target);
-/// Ends every tween of the target as `Tween::Complete` does.
+/// Sends every tween of the target to its end, with callbacks. An endless one is killed instead.
 void CompleteTweens(const TweenTarget& target);
 /// Sends every tween of the target back to its start and stops it.
 void RewindAndKillTweens(const TweenTarget& target);

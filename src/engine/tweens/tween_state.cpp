@@ -64,13 +64,6 @@ void ForEachTweenOf(const TweenTarget& target, Visit visit) {
     }
 }
 
-/// A callback may put another in its own place.
-void CallCopyOf(std::function<void()> callback) {
-    if (callback) {
-        callback();
-    }
-}
-
 }  // namespace
 
 TweenState::TweenState(const TweenTarget& target, float duration)
@@ -154,14 +147,14 @@ bool TweenState::PlayAt(double elapsed, Callbacks callbacks) {
     if (IsAlive()) {
         Show(isYoyo && std::fmod(run, 2.0) == 1.0 ? _duration - seconds : seconds, callbacks);
     }
-    if (callbacks == Callbacks::Run && _options.afterEachStep && IsAlive()) {
-        CallCopyOf(_options.afterEachStep);
-    }
     return isOver;
 }
 
 void TweenState::CallOnComplete() {
-    CallCopyOf(_options.onComplete);
+    // A copy, since the callback may put another in its own place.
+    if (const std::function<void()> callback = _options.onComplete) {
+        callback();
+    }
 }
 
 void TweenState::StartOver() {

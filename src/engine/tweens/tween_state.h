@@ -26,7 +26,6 @@ public:
         bool isUnscaled = false;
         bool isPaused = false;
         bool isInSequence = false;
-        std::function<void()> afterEachStep;
         std::function<void()> onComplete;
     };
 

@@ -42,7 +42,6 @@ public:
     RectTransform* ParentRect() const;
 
     Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
     Vector2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
     void SetAnchors(Vector2 min, Vector2 max);
@@ -56,10 +55,8 @@ public:
 
     /// From the lower left anchor to the lower left corner. Setting it leaves the opposite corner where it is.
     Vector2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
-    void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
     /// From the upper right anchor to the upper right corner.
     Vector2 OffsetMax() const { return _anchoredPosition + _sizeDelta * (1.0f - _pivot); }
-    void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vector2 min, Vector2 max);
 
     Vector2 Size() const;

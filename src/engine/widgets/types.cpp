@@ -1,4 +1,4 @@
-#include "engine/widgets/types.h"
+#include "engine/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/widgets/canvas/canvas.h"

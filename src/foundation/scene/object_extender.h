@@ -81,7 +81,7 @@ std::unique_ptr<T> Instantiate(const T& original,
                                const std::type_identity_t<std::function<void(T&)>>& initialization = {}) {
     auto copy = std::make_unique<T>();
     CopyFields(original, *copy);
-    copy->SetName(original.Name() + "(Clone)");
+    copy->SetName(original.Name() + std::string(CopyMark));
     if (initialization) {
         initialization(*copy);
     }

@@ -2,9 +2,9 @@
 
 #include "engine/assets/downloads.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tween.h"
-#include "foundation/scene/copy_name.h"
 #include "game/game.h"
 #include "game/profile/game_profile.h"
 #include "game/settings.h"

@@ -1,4 +1,4 @@
-#include "navigation/animation/types.h"
+#include "navigation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "navigation/animation/animation_event_utils.h"

@@ -51,7 +51,7 @@ public:
     /// What is left of the path.
     virtual float PathLength() const { return 0.0f; }
     virtual NavMeshPathStatus PathStatus() const { return NavMeshPathStatus::Complete; }
-    /// The point it heads for now: a corner of the path, or the target.
+    /// The point it is heading for: a corner of the path, or the target.
     virtual Vector3 NextMoveCorner() const = 0;
     /// 0 is the next corner to steer to.
     virtual Vector3 GetCornerAtIndex(int index) const = 0;

@@ -1,4 +1,4 @@
-#include "presentation/camera/types.h"
+#include "presentation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "presentation/camera/camera_bounds.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/types.h"
+#include "presentation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "presentation/effects/auto_clear_trail.h"

@@ -1,4 +1,4 @@
-#include "presentation/environment/types.h"
+#include "presentation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "presentation/environment/dynamic_fog.h"

@@ -1,4 +1,4 @@
-#include "presentation/scenery/types.h"
+#include "presentation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "presentation/scenery/camera_followers.h"

@@ -1,4 +1,4 @@
-#include "presentation/screen/types.h"
+#include "presentation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "presentation/screen/camera_depth.h"

@@ -1,4 +1,4 @@
-#include "presentation/shapes/types.h"
+#include "presentation/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "presentation/shapes/circle_shape.h"

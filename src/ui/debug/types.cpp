@@ -1,4 +1,4 @@
-#include "ui/debug/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/debug/debug_object_enable.h"

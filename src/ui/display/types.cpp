@@ -1,4 +1,4 @@
-#include "ui/display/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/display/number_transition.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/hud/ui_currency.h"

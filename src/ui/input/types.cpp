@@ -1,4 +1,4 @@
-#include "ui/input/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/input/repeat_button.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/kit/button_plus.h"

@@ -1,4 +1,4 @@
-#include "ui/layout/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/layout/expand_fullscreen.h"

@@ -1,4 +1,4 @@
-#include "ui/popups/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/popups/try_sow_interstitials_on_disable.h"

@@ -1,4 +1,4 @@
-#include "ui/root/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/root/game_ui.h"

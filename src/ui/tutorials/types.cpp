@@ -1,4 +1,4 @@
-#include "ui/tutorials/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/tutorials/ui_tutorial_interactive.h"

@@ -1,4 +1,4 @@
-#include "ui/world/types.h"
+#include "ui/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "ui/world/aid_arrow.h"

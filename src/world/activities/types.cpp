@@ -1,4 +1,4 @@
-#include "world/activities/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/activities/equipment_renter_activity.h"

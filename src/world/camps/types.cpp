@@ -1,4 +1,4 @@
-#include "world/camps/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/camps/camp.h"

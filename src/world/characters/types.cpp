@@ -1,4 +1,4 @@
-#include "world/characters/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/characters/action_range.h"

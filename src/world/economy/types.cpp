@@ -1,4 +1,4 @@
-#include "world/economy/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/economy/building.h"

@@ -7,9 +7,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/math/random.h"
+#include "engine/scene/scene.h"
 #include "foundation/geometry/vector3_utils.h"
 #include "foundation/numbers/clamps.h"
-#include "foundation/scene/copy_name.h"
 #include "game/data/game_resources.h"
 #include "game/data/hiker_data.h"
 #include "game/game.h"

@@ -1,4 +1,4 @@
-#include "world/hikers/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/hikers/hike_end.h"

@@ -1,4 +1,4 @@
-#include "world/items/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/items/buoyant_item_object.h"

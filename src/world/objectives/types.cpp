@@ -1,4 +1,4 @@
-#include "world/objectives/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/objectives/game_level_objective.h"

@@ -1,4 +1,4 @@
-#include "world/player/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/player/delegate_player_hold_interactable.h"

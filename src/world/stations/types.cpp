@@ -1,4 +1,4 @@
-#include "world/stations/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/stations/recycle_trash_bin_interactable.h"

@@ -1,4 +1,4 @@
-#include "world/terrain/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/terrain/buoyancy_area.h"

@@ -1,4 +1,4 @@
-#include "world/workers/types.h"
+#include "world/types.h"
 
 #include "engine/assets/type_registry.h"
 #include "world/workers/cleaner_ai.h"

@@ -129,7 +129,7 @@ TEST_F(AnimatorTest, FadesOnAConditionAndTurnsBackWithoutAJump) {
     EXPECT_NEAR(LegX(), 1, 0.05f);
     Step(31);
     EXPECT_EQ(LegX(), 0);
-    EXPECT_FALSE(_animator->IsInTransition());
+    EXPECT_FALSE(_animator->NextState());
 }
 
 TEST_F(AnimatorTest, BlendedGaitsPlayInStepAndRaiseEachEventOnce) {

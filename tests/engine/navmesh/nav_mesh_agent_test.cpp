@@ -31,10 +31,9 @@ protected:
         return agent;
     }
 
-    static Ref<NavMeshObstacle> WallAt(Vector3 position, float width) {
-        const Ref<NavMeshObstacle> wall = Marker(position)->Owner().Attach<NavMeshObstacle>();
-        wall->SetSize({width, 2, 1});
-        return wall;
+    Ref<NavMeshObstacle> WallAt(Vector3 position, float width) {
+        const std::string wall = fmt::format(R"({{"NavMeshObstacle": {{"_size": [{}, 2, 1]}}}})", width);
+        return Build(wall, {.position = position})->Find<NavMeshObstacle>();
     }
 
     static Vector3 PositionOf(const Ref<NavMeshAgent>& agent) { return agent->GetTransform().Position(); }

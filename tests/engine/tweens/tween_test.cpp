@@ -121,7 +121,7 @@ TEST_F(TweenTest, IsFoundByItsTagAndDiesWithEitherOwner) {
 }
 
 TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
-    const Tween failing = TweenScale(_transform, Vectors::Zero, 1).AfterEachStep([] { throw Error("broken"); });
+    const Tween failing = TweenValue(_transform, 0.0f, 1.0f, 1, [](float) { throw Error("broken"); });
     TweenNumber(1, 0).Then([&] {
         KillTweens(_token);
         for (int i = 0; i < 100; ++i) {
@@ -136,16 +136,6 @@ TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
     Step();
     EXPECT_EQ(_number, 2);
     EXPECT_TRUE(_notes.empty());
-}
-
-TEST_F(TweenTest, AStepCallbackMayReplaceItself) {
-    const Tween tween = TweenNumber(1, 1);
-    tween.AfterEachStep([this, tween, text = std::string("first")] {
-        tween.AfterEachStep(Note("later"));
-        _notes.push_back(text);
-    });
-    Step(2);
-    EXPECT_THAT(_notes, testing::ElementsAre("first", "later"));
 }
 
 TEST_F(TweenTest, SequenceChainsItsTweensAndCompletesThemAll) {

@@ -51,7 +51,6 @@ public:
     /// thread is busy with the next vertices.
     Painter(ContextLink context, const PropertyBlock& globals, bool drawsInInstalments);
 
-    const ContextLink& Context() const { return _context; }
     GlTarget& TargetOf(const RenderTexture& texture) const;
 
     /// Clears the depth and stencil of the bound target, and its colour when one is given.

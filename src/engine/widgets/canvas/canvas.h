@@ -39,7 +39,6 @@ public:
     void SetCamera(const Ref<Camera>& camera);
     /// The camera through which the screen sees the canvas; empty when its world is the screen.
     Ref<Camera> ViewCamera() const;
-    float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance);
 
     bool OverridesSorting() const { return _overrideSorting; }

@@ -18,7 +18,6 @@ public:
     Vector2 ReferenceSize() const { return _referenceSize; }
     ScreenMatch MatchMode() const { return _matchMode; }
     /// 0 follows the screen's width and 1 its height.
-    float Match() const { return _match; }
     void SetMatch(float match);
 
     float ScaleFor(Vector2 screenSize) const;

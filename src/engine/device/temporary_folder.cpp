@@ -1,0 +1,21 @@
+#include "engine/device/temporary_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace switchback {
+
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "switchback-XXXXXX") {
+    if (!mkdtemp(_path.data())) {
+        throw std::system_error(errno, std::generic_category(), "Cannot make '" + _path + "'");
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace switchback

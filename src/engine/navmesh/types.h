@@ -1,9 +1,0 @@
-#pragma once
-
-namespace switchback {
-
-class TypeRegistry;
-
-void RegisterNavMeshTypes(TypeRegistry& types);
-
-}  // namespace switchback

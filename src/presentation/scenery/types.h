@@ -1,9 +1,0 @@
-#pragma once
-
-namespace switchback {
-
-class TypeRegistry;
-
-void RegisterSceneryTypes(TypeRegistry& types);
-
-}  // namespace switchback

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace switchback {
-
-class TypeRegistry;
-
-void RegisterDebugPanelTypes(TypeRegistry& types);
-
-}  // namespace switchback
