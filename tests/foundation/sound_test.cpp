@@ -78,7 +78,7 @@ TEST_F(SoundTest, APlayerNeedsItsMixerGroupAmongTheManagers) {
             ->PlayOneShot();
     }
     ASSERT_EQ(Voices().size(), 1u);
-    EXPECT_EQ(Voices().back().source->OutputGroup()->Name(), "SFX");
+    EXPECT_EQ(Voices().back().source->OutputGroup(), LoadResource<AudioMixerGroup>("data/mixer.json#SFX"));
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ public:
             ReadGeometry(Entry(_file.nodes, source, "node"), _nodes[index]);
         }
         std::vector<std::shared_ptr<AnimationClip>> clips;
+        clips.reserve(_file.animations.size());
         for (const tinygltf::Animation& animation : _file.animations) {
             clips.push_back(ReadClip(animation));
         }

@@ -34,6 +34,7 @@ void AddRenderer(SceneObject& object, const ModelNode& node, const std::vector<R
         return;
     }
     std::vector<Ref<Transform>> bones;
+    bones.reserve(node.bones.size());
     for (const std::size_t bone : node.bones) {
         bones.push_back(transforms[bone]);
     }

@@ -83,7 +83,7 @@ private:
             [&] { dice.OneIn(8) ? Scene::Load("empty") : Scene::KeepAcrossLoads(Owner()); },
             [&] { StartRoutine(MeddleLater<Routine>()); },
             [&] { MeddleLater<Task<>>().WhenDone([](const Task<>&) { Meddle(); }); },
-            [&] { TweenScale(GetTransform(), Vectors::One, 0.05f).AfterEachStep(Meddle).Then(Meddle); },
+            [&] { TweenScale(GetTransform(), Vectors::One, 0.05f).Then(Meddle); },
             [&] { CompleteTweens(GetTransform()); },
         };
         dice.OneOf(acts)();

@@ -219,7 +219,7 @@ void FramePainter::DrawThroughPasses(const Camera& camera, std::vector<std::shar
 }
 
 void FramePainter::DrawView(const Camera& camera, GlTarget& target, const PixelRect& area) {
-    const View view = camera.CurrentView();
+    const View& view = camera.CurrentView();
     const Light* sun = PerEngine<RenderScene>().Sun();
     PassSetup setup = SetupFor(view, sun);
 
