@@ -25,7 +25,8 @@ bool IsOpaque(const DrawItem& item) {
 using Materials = std::span<const std::shared_ptr<Material>>;
 
 bool AllBend(Materials materials) {
-    return std::ranges::all_of(materials, [](const auto& material) { return material && material->GetShader()->State().bends; });
+    return std::ranges::all_of(materials,
+                               [](const auto& material) { return material && material->GetShader()->State().bends; });
 }
 
 bool ComesBefore(const DrawItem& a, const DrawItem& b) {
@@ -125,7 +126,9 @@ void DrawList::AddRenderer(Renderer& renderer) {
 void DrawList::AddBatches(LayerMask layers) {
     StaticBatches& batches = PerEngine<RenderScene>().Batches();
     for (StaticBatch& batch : batches.All()) {
-        const Uses uses = layers.Contains(batch.key.layer) ? UsesOf(batch.bounds, {&batch.key.material, 1}, batch.key.castsShadows) : Uses();
+        const Uses uses = layers.Contains(batch.key.layer)
+                              ? UsesOf(batch.bounds, {&batch.key.material, 1}, batch.key.castsShadows)
+                              : Uses();
         if (uses.isSeen || uses.castsShadow) {
             const Mesh& mesh = batches.MergedMesh(batch, _view);
             Add({.mesh = &mesh,

@@ -26,8 +26,9 @@ SlopedBox Bend::Around(const Bounds& box) const {
 
     // The curve is taken for a straight slope between the box's two ends, and the box is given room for the difference.
     const float bulge = strength * reach * reach;
-    return {{box.center + Vectors::Down * (nearDrop + farDrop - bulge) * 0.5f, box.size + Vectors::Up * std::abs(bulge)},
-            direction * (nearDrop - farDrop) / std::max(2.0f * reach, NegligibleLength)};
+    return {
+        {box.center + Vectors::Down * (nearDrop + farDrop - bulge) * 0.5f, box.size + Vectors::Up * std::abs(bulge)},
+        direction * (nearDrop - farDrop) / std::max(2.0f * reach, NegligibleLength)};
 }
 
 float View::ScreenHeightOf(float size, Vector3 position) const {

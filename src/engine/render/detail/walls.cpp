@@ -13,7 +13,8 @@ constexpr float GridCellsPerUnit = 47.0f;  ///< Odd, so that round coordinates d
 constexpr float HeightTolerance = 0.005f;
 
 Vector2Int CellOf(Vector3 point) {
-    return {SaturateToInt(std::round(point.x * GridCellsPerUnit)), SaturateToInt(std::round(point.z * GridCellsPerUnit))};
+    return {SaturateToInt(std::round(point.x * GridCellsPerUnit)),
+            SaturateToInt(std::round(point.z * GridCellsPerUnit))};
 }
 
 /// The wall of which the triangle is one half, if it is.
