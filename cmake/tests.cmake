@@ -8,7 +8,7 @@ include(GoogleTest)
 
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 set(game_support_sources ${support_sources})
-list(FILTER support_sources EXCLUDE REGEX "/game_[^/]*$")
+list(FILTER support_sources EXCLUDE REGEX "/(game_|sanitizer_)[^/]*$")
 list(FILTER game_support_sources INCLUDE REGEX "/game_[^/]*$")
 
 add_library(test_support STATIC ${support_sources})
@@ -27,6 +27,9 @@ if(game_support_sources)
     target_link_libraries(game_test_support INTERFACE game_fixtures)
 endif()
 
+# Not in an archive, where the sanitizers' own weak defaults would keep it from being linked.
+add_library(sanitizer_options OBJECT tests/support/sanitizer_options.cpp)
+
 add_custom_target(tests)
 
 function(add_test_program folder)
@@ -39,7 +42,7 @@ function(add_test_program folder)
     if(NOT layer)
         set(layer game_test_support)
     endif()
-    target_link_libraries(${program} PRIVATE ${layer} test_support GTest::gtest_main)
+    target_link_libraries(${program} PRIVATE ${layer} test_support sanitizer_options GTest::gtest_main)
 
     set(build_type Check)
     if(folder MATCHES "^play")

@@ -38,9 +38,12 @@ std::optional<Arguments> Parse(std::span<char*> words) {
         const std::string_view option = words[i];
         if (option == "--play") {
             arguments.plays = true;
-        } else if (++i == words.size()) {
+            continue;
+        }
+        if (++i == words.size()) {
             return std::nullopt;
-        } else if (option == "--data-dir") {
+        }
+        if (option == "--data-dir") {
             arguments.dataDirectory = words[i];
         } else if (option == "--seed") {
             arguments.seed = ParseNumber<std::uint64_t>(words[i]);

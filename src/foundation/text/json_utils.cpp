@@ -41,7 +41,9 @@ std::string Format(std::string_view json) {
         const std::string_view pair = json.substr(i, 2);
         if (strings.IsInside(character)) {
             formatted += character;
-        } else if (pair == "[]" || pair == "{}") {
+            continue;
+        }
+        if (pair == "[]" || pair == "{}") {
             formatted += pair;
             ++i;
         } else if (character == '[' || character == '{') {

@@ -92,6 +92,7 @@ std::vector<std::string> GameProfile::GetFilePaths() {
     std::sort(saves.begin(), saves.end(), std::greater());
 
     std::vector<std::string> paths;
+    paths.reserve(saves.size());
     for (auto& [lastWriteTime, path] : saves) {
         paths.push_back(std::move(path));
     }

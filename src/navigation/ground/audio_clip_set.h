@@ -18,7 +18,9 @@ public:
     explicit AudioClipSet(List clips) { *_clips = std::move(clips); }
     AudioClipSet(const AudioClipSet& other) : AudioClipSet(other.Clips()) {}
     AudioClipSet& operator=(const AudioClipSet& other) {
-        *_clips = other.Clips();
+        if (this != &other) {
+            *_clips = other.Clips();
+        }
         return *this;
     }
 

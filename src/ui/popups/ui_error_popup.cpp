@@ -39,6 +39,7 @@ std::string FullText(const std::exception_ptr& exception) {
 
 std::string JoinUnbreakable(const std::vector<std::string>& messages) {
     std::vector<std::string> wrapped;
+    wrapped.reserve(messages.size());
     for (const std::string& message : messages) {
         wrapped.push_back("<nobr>" + EscapeMarkup(message) + "</nobr>");
     }
