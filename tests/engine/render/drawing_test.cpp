@@ -164,6 +164,28 @@ TEST_F(DrawingTest, AWallThatABatchLeftOutIsBackOnceItsNeighbourGoes) {
     EXPECT_THAT(Snapshot().At(0, 1), Shows(Red));
 }
 
+TEST_F(DrawingTest, ABatchThatOthersHideIsLeftOutUntilItShowsAgain) {
+    const auto far = AddMesh("cube", {0, 0, 3}, {2, 2, 2}, MakeMaterial(Red));
+    far->MakeStatic(8);
+    const auto cover = AddMesh("cube", {0, 0, 1}, {3, 3, 1}, MakeMaterial(Green));
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+    ASSERT_TRUE(far->IsBatched());
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+
+    // Found hidden by the last picture, the batch is missing from the first that could show it, but not from the next.
+    cover->GetTransform().SetPosition({0, 20, 1});
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Black));
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
+
+    // After a jump of the camera nothing is left out, whatever the last picture found.
+    cover->GetTransform().SetPosition({0, 0, 1});
+    Snapshot();
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+    cover->GetTransform().SetPosition({0, 20, 1});
+    Camera::Main()->GetTransform().SetPosition({2, 0, -10});
+    EXPECT_THAT(Snapshot().At(-2, 0), Shows(Red));
+}
+
 TEST_F(DrawingTest, BatchedRenderersLookTheSameAndStillHideMoveAndChange) {
     const auto material = MakeMaterial(Red);
     const auto root = SceneObject::Create("Scenery");

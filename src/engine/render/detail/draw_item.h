@@ -8,6 +8,7 @@ namespace switchback {
 class Material;
 class PropertyBlock;
 class Texture;
+struct StaticBatch;
 
 /// One draw call. What it points to lasts until the picture is finished.
 struct DrawItem {
@@ -18,7 +19,9 @@ struct DrawItem {
     const Texture* texture = nullptr;  ///< Replaces the material's main texture.
     Matrix4 toWorld;
     bool receivesShadows = false;
-    bool isOnScreen = false;  ///< Neither bent nor hidden by the world.
+    bool isOnScreen = false;             ///< Neither bent nor hidden by the world.
+    const StaticBatch* batch = nullptr;  ///< The static batch that it draws, if it draws one.
+    std::uint32_t query = 0;             ///< The name of a GL query that counts its pixels, or 0.
 
     int queue = 0;
     int sortingOrder = 0;

@@ -123,6 +123,18 @@ void DrawList::AddRenderer(Renderer& renderer) {
     }
 }
 
+void DrawList::ReviewOpaque(const std::function<bool(DrawItem&)>& review) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _opaqueCount; ++i) {
+        if (review(_items[i])) {
+            _items[kept++] = _items[i];
+        }
+    }
+    _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(kept),
+                 _items.begin() + static_cast<std::ptrdiff_t>(_opaqueCount));
+    _opaqueCount = kept;
+}
+
 void DrawList::AddBatches(LayerMask layers) {
     StaticBatches& batches = PerEngine<RenderScene>().Batches();
     for (StaticBatch& batch : batches.All()) {
@@ -134,7 +146,8 @@ void DrawList::AddBatches(LayerMask layers) {
             Add({.mesh = &mesh,
                  .part = mesh.Data().Part(0),
                  .material = batch.key.material.get(),
-                 .receivesShadows = batch.key.receivesShadows},
+                 .receivesShadows = batch.key.receivesShadows,
+                 .batch = &batch},
                 batch.bounds.center, uses);
         }
     }

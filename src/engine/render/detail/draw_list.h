@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +29,9 @@ public:
     std::span<const DrawItem> Opaque() const { return std::span(_items).first(_opaqueCount); }
     std::span<const DrawItem> Transparent() const { return std::span(_items).subspan(_opaqueCount); }
     std::span<const DrawItem> ShadowCasters() const { return _casters; }
+
+    /// Lets `review` change each opaque item, or leave it out by returning false. The order stays.
+    void ReviewOpaque(const std::function<bool(DrawItem&)>& review);
 
 private:
     /// What a thing is needed for.

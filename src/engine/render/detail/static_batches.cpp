@@ -121,7 +121,9 @@ void StaticBatches::Add(Renderer& renderer) {
 
     const auto found = std::ranges::find(_batches, key, &StaticBatch::key);
     StaticBatch& batch =
-        found != _batches.end() ? *found : _batches.emplace_back(StaticBatch{.key = key, .bounds = bounds});
+        found != _batches.end()
+            ? *found
+            : _batches.emplace_back(StaticBatch{.key = key, .serial = ++_lastSerial, .bounds = bounds});
     batch.members.push_back(&renderer);
     batch.bounds.Encapsulate(bounds);
     batch.haveMembersChanged = true;

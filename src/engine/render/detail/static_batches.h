@@ -33,6 +33,7 @@ struct StaticBatch {
     bool Adjoins(const StaticBatch& other) const;
 
     Key key;
+    std::uint64_t serial = 0;  ///< Tells it apart from every other batch, also from those that are gone.
     std::vector<Renderer*> members;
     Bounds bounds;  ///< Never shrinks.
     std::vector<Wall> walls;
@@ -60,6 +61,7 @@ private:
     void FollowMemberChange(StaticBatch& batch, const View& view);
 
     std::list<StaticBatch> _batches;
+    std::uint64_t _lastSerial = 0;
 };
 
 }  // namespace switchback

@@ -94,6 +94,7 @@ FramePainter::FramePainter(std::shared_ptr<GlContext> context, GraphicsOptions o
       _options(options),
       _painter(_context, RenderSettings::Current().globals, IsSoftwareDriver()),
       _shadowMap(_context, IsSoftwareDriver() ? SoftwareShadowSide : HardwareShadowSide),
+      _occlusion(_context),
       _copyMaterial(std::make_shared<Material>(LoadResource<Shader>("shaders/copy"))) {}
 
 void FramePainter::Start(std::shared_ptr<GlContext> context, GraphicsOptions options) {
@@ -234,11 +235,14 @@ void FramePainter::DrawView(const Camera& camera, GlTarget& target, const PixelR
         _shadowMap.Draw(_painter, volume, _list.ShadowCasters(), setup);
     }
 
+    const std::span<const DrawItem> probes = _occlusion.Cull(camera.Id(), view, _list);
+
     target.DrawInto(area);
     if (camera.Clears() != CameraClear::Nothing) {
         Painter::Clear(camera.Clears() == CameraClear::Depth ? std::nullopt : std::optional(camera.BackgroundColor()));
     }
     _painter.Draw(setup, _list.Opaque());
+    _painter.Draw(setup, probes);
     if (camera.DepthMode() != DepthTextureMode::None && !_list.Transparent().empty()) {
         setup.sceneDepth = target.SnapshotDepth();
         target.DrawInto(area);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/detail/draw_list.h"
+#include "engine/render/gl/occlusion_culling.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/graphics.h"
@@ -53,6 +54,7 @@ private:
     Painter _painter;
     ShadowMap _shadowMap;
     DrawList _list;
+    OcclusionCulling _occlusion;
     std::shared_ptr<Material> _copyMaterial;
     std::vector<CanvasDraw> _canvases;
 

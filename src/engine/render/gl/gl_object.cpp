@@ -22,6 +22,9 @@ GlObject::GlObject(ContextLink context, Kind kind) : _context(std::move(context)
         case Kind::Program:
             _name = glCreateProgram();
             break;
+        case Kind::Query:
+            glGenQueries(1, &_name);
+            break;
     }
 }
 
@@ -47,6 +50,9 @@ GlObject::~GlObject() {
             break;
         case Kind::Program:
             glDeleteProgram(_name);
+            break;
+        case Kind::Query:
+            glDeleteQueries(1, &_name);
             break;
     }
 }

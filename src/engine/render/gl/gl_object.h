@@ -15,7 +15,7 @@ using ContextLink = std::weak_ptr<GlContext>;
 /// Owns the name of one GL object.
 class GlObject {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program, Query };
 
     GlObject(ContextLink context, Kind kind);
     GlObject(const GlObject&) = delete;

@@ -1,0 +1,137 @@
+#include "engine/render/gl/occlusion_culling.h"
+
+#include <cmath>
+
+#include "engine/assets/content.h"
+#include "engine/render/detail/static_batches.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+
+namespace switchback {
+
+namespace {
+
+/// Steps of the eye, in world units, and turns of its gaze, as cosines, that the last picture's findings survive.
+constexpr float SteadyStep = 1.0f;
+constexpr float SteadyTurnCosine = 0.9986f;  // 3 degrees.
+constexpr float SteadyZoom = 0.01f;          // As a share of the projection's scale.
+/// A box this many near distances from the eye may be cut by the near side of the view, and is never left out.
+constexpr float NearMargin = 4.0f;
+
+/// The box turned into the unit cube's place: scaled, sheared up along its slope, then moved.
+Matrix4 PlacementOf(const SlopedBox& box) {
+    Matrix4 shear(1.0f);
+    shear[0].y = box.slope.x;
+    shear[2].y = box.slope.y;
+    return ComposeMatrix(box.level.center, IdentityRotation, Vectors::One) * shear *
+           ComposeMatrix(Vectors::Zero, IdentityRotation, box.level.size);
+}
+
+bool IsNearEye(const SlopedBox& box, const View& view) {
+    Vector3 eye = view.eye - box.level.center;
+    eye.y -= box.slope.x * eye.x + box.slope.y * eye.z;
+    const Vector3 reach = box.level.size * 0.5f + view.nearDistance * NearMargin;
+    return std::abs(eye.x) <= reach.x && std::abs(eye.y) <= reach.y && std::abs(eye.z) <= reach.z;
+}
+
+}  // namespace
+
+OcclusionCulling::OcclusionCulling(ContextLink context)
+    : _context(std::move(context)),
+      _probeMaterial(std::make_shared<Material>(LoadResource<Shader>("shaders/occlusion_probe"))),
+      _cube(LoadResource<Mesh>("primitive:cube")) {}
+
+std::span<const DrawItem> OcclusionCulling::Cull(std::uint64_t cameraId, const View& view, DrawList& list) {
+    ++_pictureCount;
+    Sight& sight = _sights[cameraId];
+    const bool isSteady = sight.picture != 0 && IsSteady(sight.lastView, view);
+    sight.lastView = view;
+    ++sight.picture;
+    sight.lastCull = _pictureCount;
+    TakeResults(sight, isSteady);
+
+    _probes.clear();
+    list.ReviewOpaque([&](DrawItem& item) { return Review(sight, view, item); });
+    Forget(sight);
+    return _probes;
+}
+
+bool OcclusionCulling::IsSteady(const View& last, const View& now) {
+    const float scale = std::abs(last.projection[1][1]);
+    return Distance(last.eye, now.eye) <= SteadyStep && Dot(last.forward, now.forward) >= SteadyTurnCosine &&
+           std::abs(now.projection[0][0] - last.projection[0][0]) <= scale * SteadyZoom &&
+           std::abs(now.projection[1][1] - last.projection[1][1]) <= scale * SteadyZoom;
+}
+
+void OcclusionCulling::TakeResults(Sight& sight, bool isSteady) {
+    for (auto& [serial, watch] : sight.batches) {
+        if (watch.isPending) {
+            GLuint isReady = GL_FALSE;
+            glGetQueryObjectuiv(watch.query->Name(), GL_QUERY_RESULT_AVAILABLE, &isReady);
+            if (isReady == GL_TRUE) {
+                GLuint passed = GL_FALSE;
+                glGetQueryObjectuiv(watch.query->Name(), GL_QUERY_RESULT, &passed);
+                watch.isPending = false;
+                watch.isHidden = passed == GL_FALSE;
+            } else {
+                // Without an answer it is drawn, until one comes.
+                watch.isHidden = false;
+            }
+        }
+        watch.isHidden = watch.isHidden && isSteady;
+    }
+}
+
+void OcclusionCulling::Forget(Sight& sight) {
+    std::erase_if(sight.batches,
+                  [&](const auto& entry) { return entry.second.lastPicture + ForgetAfter < sight.picture; });
+    std::erase_if(_sights, [&](const auto& entry) { return entry.second.lastCull + ForgetAfter < _pictureCount; });
+}
+
+bool OcclusionCulling::Review(Sight& sight, const View& view, DrawItem& item) {
+    if (!item.batch) {
+        return true;
+    }
+    const auto [found, isNew] = sight.batches.try_emplace(item.batch->serial);
+    Watch& watch = found->second;
+    const std::uint64_t sinceLast = sight.picture - watch.lastPicture;
+    watch.lastPicture = sight.picture;
+
+    const SlopedBox box = view.bend.Around(item.batch->bounds);
+    // A finding from before the batch was last out of view is stale.
+    if (watch.isHidden && sinceLast == 1 && !IsNearEye(box, view)) {
+        AddProbe(box, QueryFor(watch));
+        return false;
+    }
+    watch.isHidden = false;
+    // Those that showed in the last picture are checked in turn; those that come into view at once.
+    if (isNew || sinceLast > 1 || (item.batch->serial + sight.picture) % ShowingCheckInterval == 0) {
+        item.query = QueryFor(watch);
+    }
+    return true;
+}
+
+std::uint32_t OcclusionCulling::QueryFor(Watch& watch) {
+    if (watch.isPending) {
+        return 0;
+    }
+    if (!watch.query) {
+        watch.query = std::make_unique<GlObject>(_context, GlObject::Kind::Query);
+    }
+    watch.isPending = true;
+    return watch.query->Name();
+}
+
+void OcclusionCulling::AddProbe(const SlopedBox& box, std::uint32_t query) {
+    if (query == 0) {
+        return;
+    }
+    _probes.push_back({.mesh = _cube.get(),
+                       .part = _cube->Data().Part(0),
+                       .material = _probeMaterial.get(),
+                       .toWorld = PlacementOf(box),
+                       .query = query});
+}
+
+}  // namespace switchback
