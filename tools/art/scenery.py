@@ -9,8 +9,6 @@ from shape import join
 from solids import ball, beam, cone, cylinder, darker, disc, dot, lathe, lighter, loft, lump, polygon
 from vectors import around
 
-SEA_SIZE, SEA_CELLS = 240, 24  # Cut into cells, because the world bend only moves vertices.
-
 
 def _cloud(puffs):
     cloud = join(ball(radius, WHITE, 8, 5).scaled(1, 0.8, 1).at(x, radius * 0.55, z) for x, z, radius in puffs)
