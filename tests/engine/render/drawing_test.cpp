@@ -165,11 +165,15 @@ TEST_F(DrawingTest, AWallThatABatchLeftOutIsBackOnceItsNeighbourGoes) {
 }
 
 TEST_F(DrawingTest, ABatchThatOthersHideIsLeftOutUntilItShowsAgain) {
-    const auto far = AddMesh("cube", {0, 0, 3}, {2, 2, 2}, MakeMaterial(Red));
-    far->MakeStatic(8);
-    const auto cover = AddMesh("cube", {0, 0, 1}, {3, 3, 1}, MakeMaterial(Green));
+    // One batch: a cube behind a cover, and one just beyond the right side of the picture.
+    const auto hidden = AddMesh("cube", {0, 0, 3}, {2, 2, 2}, MakeMaterial(Red));
+    const auto outside = AddMesh("cube", {6, 0, 3}, {1, 1, 1}, hidden->SharedMaterial());
+    hidden->MakeStatic(8);
+    outside->MakeStatic(8);
+    // It covers what the picture shows of the batch's box, but not a bit more.
+    const auto cover = AddMesh("cube", {1.75f, 0, 1}, {6.5f, 3, 1}, MakeMaterial(Green));
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
-    ASSERT_TRUE(far->IsBatched());
+    ASSERT_TRUE(hidden->IsBatched() && outside->IsBatched());
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
 
     // Found hidden by the last picture, the batch is missing from the first that could show it, but not from the next.
@@ -177,13 +181,23 @@ TEST_F(DrawingTest, ABatchThatOthersHideIsLeftOutUntilItShowsAgain) {
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Black));
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 
-    // After a jump of the camera nothing is left out, whatever the last picture found.
-    cover->GetTransform().SetPosition({0, 0, 1});
-    Snapshot();
-    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
-    cover->GetTransform().SetPosition({0, 20, 1});
-    Camera::Main()->GetTransform().SetPosition({2, 0, -10});
-    EXPECT_THAT(Snapshot().At(-2, 0), Shows(Red));
+    // What comes in at a side was never looked for, so it shows at once; so does all after a jump of the camera.
+    const auto hide = [&] {
+        Camera::Main()->GetTransform().SetPosition({0, 0, -10});
+        cover->GetTransform().SetPosition({1.75f, 0, 1});
+        // A batch that shows is looked at again only now and then.
+        for (int picture = 0; picture < 10; ++picture) {
+            Snapshot();
+        }
+        EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+        cover->GetTransform().SetPosition({0, 20, 1});
+    };
+    hide();
+    Camera::Main()->GetTransform().SetPosition({0.8f, 0, -10});
+    EXPECT_THAT(Snapshot().At(4.8f, 0), Shows(Red));
+    hide();
+    Camera::Main()->GetTransform().SetPosition({3, 0, -10});
+    EXPECT_THAT(Snapshot().At(-3, 0), Shows(Red));
 }
 
 TEST_F(DrawingTest, BatchedRenderersLookTheSameAndStillHideMoveAndChange) {

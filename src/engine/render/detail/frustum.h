@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/math/bounds.h"
 #include "engine/math/matrix.h"
@@ -36,6 +37,12 @@ public:
     }
 
     bool Touches(const SlopedBox& box) const;
+
+    /// Whether one side of the space has all the points outside it, or less than `tolerance` world units inside.
+    bool Excludes(std::span<const Vector3> points, float tolerance) const;
+
+    /// Facing inwards, of unit length: left, right, bottom, top, far, near.
+    const std::array<Vector4, 6>& Planes() const { return _planes; }
 
 private:
     std::array<Vector4, 6> _planes;  ///< They face inwards.

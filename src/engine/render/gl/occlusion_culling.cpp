@@ -16,6 +16,8 @@ namespace {
 constexpr float SteadyStep = 1.0f;
 constexpr float SteadyTurnCosine = 0.9986f;  // 3 degrees.
 constexpr float SteadyZoom = 0.01f;          // As a share of the projection's scale.
+/// How far, in world units, a side of the view may move out and still count as where it was.
+constexpr float UnmovedSide = 0.001f;
 /// A box this many near distances from the eye may be cut by the near side of the view, and is never left out.
 constexpr float NearMargin = 4.0f;
 
@@ -26,6 +28,45 @@ Matrix4 PlacementOf(const SlopedBox& box) {
     shear[2].y = box.slope.y;
     return ComposeMatrix(box.level.center, IdentityRotation, Vectors::One) * shear *
            ComposeMatrix(Vectors::Zero, IdentityRotation, box.level.size);
+}
+
+std::array<Vector3, 8> CornersOf(const SlopedBox& box) {
+    std::array<Vector3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 offset = box.level.size * 0.5f * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        corners[i] = box.level.center + offset + Vectors::Up * (box.slope.x * offset.x + box.slope.y * offset.z);
+    }
+    return corners;
+}
+
+/// Whether the view now takes in some of the box that lay beyond one side of the last view, where the last picture
+/// could not look for it. Beyond each side, the box is cut to what lies there, and that must lie outside now.
+bool ComesIntoView(const SlopedBox& box, const Frustum& last, const Frustum& now) {
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 12> Edges{
+        {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+    const std::array<Vector3, 8> corners = CornersOf(box);
+    // The near side is left to IsNearEye().
+    for (const Vector4& plane : std::span(last.Planes()).first(5)) {
+        std::array<float, 8> heights{};
+        // The corners beyond, and where edges cross over: never more than ten.
+        std::array<Vector3, 12> beyond{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            heights[i] = Dot(plane, Vector4(corners[i], 1.0f));
+            if (heights[i] < 0.0f) {
+                beyond.at(count++) = corners[i];
+            }
+        }
+        for (const auto& [a, b] : Edges) {
+            if ((heights[a] < 0.0f) != (heights[b] < 0.0f)) {
+                beyond.at(count++) = corners[a] + (corners[b] - corners[a]) * (heights[a] / (heights[a] - heights[b]));
+            }
+        }
+        if (count > 0 && !now.Excludes(std::span(beyond).first(count), UnmovedSide)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsNearEye(const SlopedBox& box, const View& view) {
@@ -46,7 +87,7 @@ std::span<const DrawItem> OcclusionCulling::Cull(std::uint64_t cameraId, const V
     ++_pictureCount;
     Sight& sight = _sights[cameraId];
     const bool isSteady = sight.picture != 0 && IsSteady(sight.lastView, view);
-    sight.lastView = view;
+    sight.previousView = std::exchange(sight.lastView, view);
     ++sight.picture;
     sight.lastCull = _pictureCount;
     TakeResults(sight, isSteady);
@@ -100,7 +141,8 @@ bool OcclusionCulling::Review(Sight& sight, const View& view, DrawItem& item) {
 
     const SlopedBox box = view.bend.Around(item.batch->bounds);
     // A finding from before the batch was last out of view is stale.
-    if (watch.isHidden && sinceLast == 1 && !IsNearEye(box, view)) {
+    if (watch.isHidden && sinceLast == 1 && !IsNearEye(box, view) &&
+        !ComesIntoView(box, sight.previousView.frustum, view.frustum)) {
         AddProbe(box, QueryFor(watch));
         return false;
     }

@@ -40,6 +40,7 @@ private:
 
     struct Sight {
         View lastView;
+        View previousView;
         std::uint64_t picture = 0;   ///< How many it has drawn.
         std::uint64_t lastCull = 0;  ///< When it last drew, by the count of all cameras' pictures.
         std::unordered_map<std::uint64_t, Watch> batches;  ///< By serial.
