@@ -74,7 +74,7 @@ bool Simulation::HasLevel() const {
 void Simulation::Step() {
     const Clock::time_point start = Clock::now();
     _engine.StepFrame(1.0f / FramesPerSecond);
-    ++_framesByMicroseconds[std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()];
+    _frameTimes.Add(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
     ++_frameCount;
 
     if (!HasLevel()) {
@@ -104,8 +104,8 @@ Report Simulation::MakeReport() const {
     Report report{.state = StateName(),
                   .gameSeconds = ToHundredths(static_cast<double>(_frameCount) / FramesPerSecond),
                   .wallSeconds = ToHundredths(std::chrono::duration<double>(Clock::now() - _start).count()),
-                  .frameMicrosecondsP50 = FramePercentile(0.5),
-                  .frameMicrosecondsP99 = FramePercentile(0.99),
+                  .frameMicrosecondsP50 = static_cast<int>(_frameTimes.Percentile(0.5)),
+                  .frameMicrosecondsP99 = static_cast<int>(_frameTimes.Percentile(0.99)),
                   .errors = _errorCount,
                   .hikersSpawned = _census.Spawned(),
                   .hikersLeft = _census.Left(),
@@ -118,17 +118,6 @@ Report Simulation::MakeReport() const {
         ReportProgress(report);
     }
     return report;
-}
-
-int Simulation::FramePercentile(double share) const {
-    long count = 0;
-    for (const auto& [microseconds, frames] : _framesByMicroseconds) {
-        count += frames;
-        if (static_cast<double>(count) >= share * static_cast<double>(_frameCount)) {
-            return microseconds;
-        }
-    }
-    return 0;
 }
 
 }  // namespace switchback

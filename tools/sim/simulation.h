@@ -1,10 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 
 #include "engine/scene/engine.h"
+#include "sim/frame_times.h"
 #include "sim/hiker_census.h"
 #include "sim/report.h"
 
@@ -36,8 +36,6 @@ public:
     Report MakeReport() const;
 
 private:
-    int FramePercentile(double share) const;
-
     Engine _engine;
     Object _logListener;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
@@ -45,7 +43,7 @@ private:
     std::unique_ptr<Autoplayer> _autoplayer;
     std::unique_ptr<MoneyLedger> _ledger;
     HikerCensus _census;
-    std::map<int, long> _framesByMicroseconds;
+    FrameTimes _frameTimes;
     long _frameCount = 0;
     int _errorCount = 0;
 };
