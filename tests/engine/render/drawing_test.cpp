@@ -200,6 +200,25 @@ TEST_F(DrawingTest, ABatchThatOthersHideIsLeftOutUntilItShowsAgain) {
     EXPECT_THAT(Snapshot().At(-3, 0), Shows(Red));
 }
 
+TEST_F(DrawingTest, AHiddenBatchIsTestedWhereItIsDrawn) {
+    // Drawn straight by a camera that bends the world, where its bent box would sink out of the picture.
+    const auto bend = Make<WorldBend>();
+    bend->SetBendSize(10);
+    bend->Update();
+    Camera::Main()->Owner().Attach<CameraBend>();
+    const auto far = AddMesh("cube", {0, 0, 40}, {2, 2, 2}, MakeMaterial(Red, "toon"));
+    far->MakeStatic(8);
+    const auto cover = AddMesh("cube", {0, 0, 20}, {3, 3, 1}, MakeMaterial(Green, "toon"));
+    Snapshot();
+    ASSERT_TRUE(far->IsBatched());
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+
+    // Missing from the first picture without the cover, as any hidden batch is, but not from the next.
+    cover->GetTransform().SetPosition({0, 20, 20});
+    Snapshot();
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
+}
+
 TEST_F(DrawingTest, BatchedRenderersLookTheSameAndStillHideMoveAndChange) {
     const auto material = MakeMaterial(Red);
     const auto root = SceneObject::Create("Scenery");

@@ -69,6 +69,12 @@ bool ComesIntoView(const SlopedBox& box, const Frustum& last, const Frustum& now
     return false;
 }
 
+/// Where the batch is drawn: bent only when its shader follows the bend.
+SlopedBox BoxOf(const StaticBatch& batch, const View& view) {
+    return batch.key.material->GetShader()->State().bends ? view.bend.Around(batch.bounds)
+                                                          : SlopedBox{.level = batch.bounds};
+}
+
 bool IsNearEye(const SlopedBox& box, const View& view) {
     Vector3 eye = view.eye - box.level.center;
     eye.y -= box.slope.x * eye.x + box.slope.y * eye.z;
@@ -139,7 +145,7 @@ bool OcclusionCulling::Review(Sight& sight, const View& view, DrawItem& item) {
     const std::uint64_t sinceLast = sight.picture - watch.lastPicture;
     watch.lastPicture = sight.picture;
 
-    const SlopedBox box = view.bend.Around(item.batch->bounds);
+    const SlopedBox box = BoxOf(*item.batch, view);
     // A finding from before the batch was last out of view is stale.
     if (watch.isHidden && sinceLast == 1 && !IsNearEye(box, view) &&
         !ComesIntoView(box, sight.previousView.frustum, view.frustum)) {
