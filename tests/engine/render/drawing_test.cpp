@@ -219,6 +219,23 @@ TEST_F(DrawingTest, AHiddenBatchIsTestedWhereItIsDrawn) {
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 }
 
+TEST_F(DrawingTest, WhatTheLastPictureFoundHiddenIsDrawnWhenThatFindingIsStale) {
+    const auto hidden = AddMesh("cube", {0, 0, 3}, {2, 2, 2}, MakeMaterial(Red));
+    hidden->MakeStatic(8);
+    const auto cover = AddMesh("cube", {0, 0, 1}, {3, 3, 1}, MakeMaterial(Green));
+    const auto hide = [&] {
+        cover->GetTransform().SetPosition({0, 0, 1});
+        Snapshot();
+        EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+        cover->GetTransform().SetPosition({0, 20, 1});
+    };
+
+    // The last picture was taken frames ago, as a camera that draws on request takes them.
+    hide();
+    Step(2);
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
+}
+
 TEST_F(DrawingTest, BatchedRenderersLookTheSameAndStillHideMoveAndChange) {
     const auto material = MakeMaterial(Red);
     const auto root = SceneObject::Create("Scenery");

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
+#include "engine/scene/time.h"
 
 namespace switchback {
 
@@ -92,8 +93,11 @@ OcclusionCulling::OcclusionCulling(ContextLink context)
 std::span<const DrawItem> OcclusionCulling::Cull(std::uint64_t cameraId, const View& view, DrawList& list) {
     ++_pictureCount;
     Sight& sight = _sights[cameraId];
-    const bool isSteady = sight.picture != 0 && IsSteady(sight.lastView, view);
+    // A camera that draws on request may have taken its last picture of a world that has since changed.
+    const bool isSteady =
+        sight.picture != 0 && sight.lastFrame + 1 >= Time::FrameCount() && IsSteady(sight.lastView, view);
     sight.previousView = std::exchange(sight.lastView, view);
+    sight.lastFrame = Time::FrameCount();
     ++sight.picture;
     sight.lastCull = _pictureCount;
     TakeResults(sight, isSteady);

@@ -43,6 +43,7 @@ private:
         View previousView;
         std::uint64_t picture = 0;   ///< How many it has drawn.
         std::uint64_t lastCull = 0;  ///< When it last drew, by the count of all cameras' pictures.
+        long lastFrame = 0;          ///< The engine's frame in which it last drew.
         std::unordered_map<std::uint64_t, Watch> batches;  ///< By serial.
     };
 
