@@ -124,7 +124,8 @@ void OcclusionCulling::TakeResults(Sight& sight, bool isSteady) {
                 GLuint passed = GL_FALSE;
                 glGetQueryObjectuiv(watch.query->Name(), GL_QUERY_RESULT, &passed);
                 watch.isPending = false;
-                watch.isHidden = passed == GL_FALSE;
+                // An answer that came late tells nothing of the last picture.
+                watch.isHidden = passed == GL_FALSE && watch.queryPicture + 1 == sight.picture;
             } else {
                 // Without an answer it is drawn, until one comes.
                 watch.isHidden = false;
@@ -153,18 +154,18 @@ bool OcclusionCulling::Review(Sight& sight, const View& view, DrawItem& item) {
     // A finding from before the batch was last out of view is stale.
     if (watch.isHidden && sinceLast == 1 && !IsNearEye(box, view) &&
         !ComesIntoView(box, sight.previousView.frustum, view.frustum)) {
-        AddProbe(box, QueryFor(watch));
+        AddProbe(box, QueryFor(watch, sight.picture));
         return false;
     }
     watch.isHidden = false;
     // Those that showed in the last picture are checked in turn; those that come into view at once.
     if (isNew || sinceLast > 1 || (item.batch->serial + sight.picture) % ShowingCheckInterval == 0) {
-        item.query = QueryFor(watch);
+        item.query = QueryFor(watch, sight.picture);
     }
     return true;
 }
 
-std::uint32_t OcclusionCulling::QueryFor(Watch& watch) {
+std::uint32_t OcclusionCulling::QueryFor(Watch& watch, std::uint64_t picture) {
     if (watch.isPending) {
         return 0;
     }
@@ -172,6 +173,7 @@ std::uint32_t OcclusionCulling::QueryFor(Watch& watch) {
         watch.query = std::make_unique<GlObject>(_context, GlObject::Kind::Query);
     }
     watch.isPending = true;
+    watch.queryPicture = picture;
     return watch.query->Name();
 }
 

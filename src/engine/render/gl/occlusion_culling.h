@@ -36,6 +36,7 @@ private:
         bool isPending = false;
         bool isHidden = false;
         std::uint64_t lastPicture = 0;
+        std::uint64_t queryPicture = 0;  ///< The picture that its query counts pixels of.
     };
 
     struct Sight {
@@ -54,7 +55,7 @@ private:
     void Forget(Sight& sight);
     bool Review(Sight& sight, const View& view, DrawItem& item);
     /// Starts a query for the batch unless one is still running.
-    std::uint32_t QueryFor(Watch& watch);
+    std::uint32_t QueryFor(Watch& watch, std::uint64_t picture);
     void AddProbe(const SlopedBox& box, std::uint32_t query);
 
     ContextLink _context;
