@@ -225,15 +225,26 @@ TEST_F(DrawingTest, WhatTheLastPictureFoundHiddenIsDrawnWhenThatFindingIsStale) 
     const auto cover = AddMesh("cube", {0, 0, 1}, {3, 3, 1}, MakeMaterial(Green));
     const auto hide = [&] {
         cover->GetTransform().SetPosition({0, 0, 1});
-        Snapshot();
+        // A batch that shows is looked at again only now and then.
+        for (int picture = 0; picture < 10; ++picture) {
+            Snapshot();
+        }
         EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
-        cover->GetTransform().SetPosition({0, 20, 1});
     };
 
     // The last picture was taken frames ago, as a camera that draws on request takes them.
     hide();
+    cover->GetTransform().SetPosition({0, 20, 1});
     Step(2);
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
+
+    // What joins the batch, in sight of the camera, shows at once.
+    hide();
+    const auto joining = AddMesh("cube", {3, 3, 0}, Vectors::One, hidden->SharedMaterial());
+    joining->MakeStatic(8);
+    const Snapshot joined;
+    ASSERT_TRUE(joining->IsBatched());
+    EXPECT_THAT(joined.At(3, 3), Shows(Red));
 }
 
 TEST_F(DrawingTest, BatchedRenderersLookTheSameAndStillHideMoveAndChange) {

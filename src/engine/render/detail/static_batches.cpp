@@ -63,6 +63,7 @@ const Mesh& StaticBatches::MergedMesh(StaticBatch& batch, const View& view) cons
     if (!std::exchange(batch.isStale, false)) {
         return batch.mesh;
     }
+    ++batch.mergeCount;
     MeshData& merged = batch.mesh.Edit();
     merged.Clear();
     for (Renderer* member : batch.members) {

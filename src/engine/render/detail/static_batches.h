@@ -40,6 +40,7 @@ struct StaticBatch {
     bool haveMembersChanged = true;
     bool isStale = true;
     Mesh mesh;
+    std::uint64_t mergeCount = 0;  ///< Goes up with each merge of the mesh, which may change what it shows.
 };
 
 class StaticBatches {

@@ -150,9 +150,12 @@ bool OcclusionCulling::Review(Sight& sight, const View& view, DrawItem& item) {
     const std::uint64_t sinceLast = sight.picture - watch.lastPicture;
     watch.lastPicture = sight.picture;
 
+    // What has joined the batch since the last picture, that picture could not find hidden.
+    const bool isUnchanged = std::exchange(watch.mergeCount, item.batch->mergeCount) == item.batch->mergeCount;
+
     const SlopedBox box = BoxOf(*item.batch, view);
     // A finding from before the batch was last out of view is stale.
-    if (watch.isHidden && sinceLast == 1 && !IsNearEye(box, view) &&
+    if (watch.isHidden && sinceLast == 1 && isUnchanged && !IsNearEye(box, view) &&
         !ComesIntoView(box, sight.previousView.frustum, view.frustum)) {
         AddProbe(box, QueryFor(watch, sight.picture));
         return false;

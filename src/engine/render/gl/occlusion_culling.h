@@ -37,6 +37,7 @@ private:
         bool isHidden = false;
         std::uint64_t lastPicture = 0;
         std::uint64_t queryPicture = 0;  ///< The picture that its query counts pixels of.
+        std::uint64_t mergeCount = 0;    ///< The batch's, when it was last drawn or left out.
     };
 
     struct Sight {
