@@ -181,23 +181,16 @@ TEST_F(DrawingTest, ABatchThatOthersHideIsLeftOutUntilItShowsAgain) {
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Black));
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 
-    // What comes in at a side was never looked for, so it shows at once; so does all after a jump of the camera.
-    const auto hide = [&] {
-        Camera::Main()->GetTransform().SetPosition({0, 0, -10});
-        cover->GetTransform().SetPosition({1.75f, 0, 1});
-        // A batch that shows is looked at again only now and then.
-        for (int picture = 0; picture < 10; ++picture) {
-            Snapshot();
-        }
-        EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
-        cover->GetTransform().SetPosition({0, 20, 1});
-    };
-    hide();
+    // What comes in at a side was never looked for, so it shows at once.
+    cover->GetTransform().SetPosition({1.75f, 0, 1});
+    // A batch that shows is looked at again only now and then.
+    for (int picture = 0; picture < 10; ++picture) {
+        Snapshot();
+    }
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+    cover->GetTransform().SetPosition({0, 20, 1});
     Camera::Main()->GetTransform().SetPosition({0.8f, 0, -10});
     EXPECT_THAT(Snapshot().At(4.8f, 0), Shows(Red));
-    hide();
-    Camera::Main()->GetTransform().SetPosition({3, 0, -10});
-    EXPECT_THAT(Snapshot().At(-3, 0), Shows(Red));
 }
 
 TEST_F(DrawingTest, AHiddenBatchIsTestedWhereItIsDrawn) {
@@ -236,6 +229,12 @@ TEST_F(DrawingTest, WhatTheLastPictureFoundHiddenIsDrawnWhenThatFindingIsStale) 
     hide();
     cover->GetTransform().SetPosition({0, 20, 1});
     Step(2);
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
+
+    // The camera has jumped back along its gaze, so that nothing comes in at a side.
+    hide();
+    cover->GetTransform().SetPosition({0, 20, 1});
+    Camera::Main()->GetTransform().SetPosition({0, 0, -13});
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 
     // What joins the batch, in sight of the camera, shows at once.
