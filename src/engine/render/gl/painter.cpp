@@ -81,17 +81,18 @@ void Painter::Draw(const PassSetup& setup, std::span<const DrawItem> items) {
         if (!isAlike) {
             program = UseMaterial(setup, item);
         }
+        // Begun also when nothing can be drawn: a query that never ran would have no answer to ask for.
+        if (item.query != 0) {
+            glBeginQuery(GL_ANY_SAMPLES_PASSED, item.query);
+        }
         if (program) {
             if (!isInPlace) {
                 SetPlacement(*program, item.toWorld);
             }
-            if (item.query != 0) {
-                glBeginQuery(GL_ANY_SAMPLES_PASSED, item.query);
-            }
             GlCopy::In<GlMesh>(item.mesh->Gpu(), _context).Draw(*item.mesh, item.part);
-            if (item.query != 0) {
-                glEndQuery(GL_ANY_SAMPLES_PASSED);
-            }
+        }
+        if (item.query != 0) {
+            glEndQuery(GL_ANY_SAMPLES_PASSED);
         }
         unflushedIndices += item.part.indexCount;
         if (_drawsInInstalments && unflushedIndices > IndicesPerInstalment) {
