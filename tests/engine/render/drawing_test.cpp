@@ -212,6 +212,28 @@ TEST_F(DrawingTest, AHiddenBatchIsTestedWhereItIsDrawn) {
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 }
 
+TEST_F(DrawingTest, ABatchWhoseBoxReachesPastTheEyeIsNotLeftOut) {
+    // One batch: a cube behind the camera, one behind a near cover and one behind a far cover that hides the box's end.
+    // The view is narrow enough for the far cover to hide the box's sides too.
+    Camera& camera = *Camera::Main();
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(10);
+    camera.GetTransform().SetPosition({0, 0, 1});
+    const auto material = MakeMaterial(Red);
+    for (const auto& [z, side] : {std::pair(0.5f, 0.5f), std::pair(6.0f, 1.0f), std::pair(14.0f, 2.0f)}) {
+        AddMesh("cube", {0, 0, z}, Vector3(side), material)->MakeStatic(16);
+    }
+    const auto nearCover = AddMesh("cube", {0, 0, 5}, {3, 3, 1}, MakeMaterial(Green));
+    AddMesh("cube", {0, 0, 12}, {3, 3, 1}, nearCover->SharedMaterial());
+    Snapshot();
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
+
+    // Cut by the near side, the box shows none of itself, though the cube between the covers now does.
+    nearCover->GetTransform().SetPosition({0, 20, 5});
+    Snapshot();
+    EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
+}
+
 TEST_F(DrawingTest, WhatTheLastPictureFoundHiddenIsDrawnWhenThatFindingIsStale) {
     const auto hidden = AddMesh("cube", {0, 0, 3}, {2, 2, 2}, MakeMaterial(Red));
     hidden->MakeStatic(8);
