@@ -202,13 +202,13 @@ TEST_F(DrawingTest, AHiddenBatchIsTestedWhereItIsDrawn) {
     const auto far = AddMesh("cube", {0, 0, 40}, {2, 2, 2}, MakeMaterial(Red, "toon"));
     far->MakeStatic(8);
     const auto cover = AddMesh("cube", {0, 0, 20}, {3, 3, 1}, MakeMaterial(Green, "toon"));
-    Snapshot();
+    CaptureScreen();
     ASSERT_TRUE(far->IsBatched());
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
 
     // Missing from the first picture without the cover, as any hidden batch is, but not from the next.
     cover->GetTransform().SetPosition({0, 20, 20});
-    Snapshot();
+    CaptureScreen();
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 }
 
@@ -225,12 +225,12 @@ TEST_F(DrawingTest, ABatchWhoseBoxReachesPastTheEyeIsNotLeftOut) {
     }
     const auto nearCover = AddMesh("cube", {0, 0, 5}, {3, 3, 1}, MakeMaterial(Green));
     AddMesh("cube", {0, 0, 12}, {3, 3, 1}, nearCover->SharedMaterial());
-    Snapshot();
+    CaptureScreen();
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
 
     // Cut by the near side, the box shows none of itself, though the cube between the covers now does.
     nearCover->GetTransform().SetPosition({0, 20, 5});
-    Snapshot();
+    CaptureScreen();
     EXPECT_THAT(Snapshot().At(0, 0), Shows(Red));
 }
 
@@ -242,7 +242,7 @@ TEST_F(DrawingTest, WhatTheLastPictureFoundHiddenIsDrawnWhenThatFindingIsStale) 
         cover->GetTransform().SetPosition({0, 0, 1});
         // A batch that shows is looked at again only now and then.
         for (int picture = 0; picture < 10; ++picture) {
-            Snapshot();
+            CaptureScreen();
         }
         EXPECT_THAT(Snapshot().At(0, 0), Shows(Green));
     };
