@@ -49,8 +49,8 @@ bool ComesIntoView(const SlopedBox& box, const Frustum& last, const Frustum& now
     // The near side is left to IsNearEye().
     for (const Vector4& plane : std::span(last.Planes()).first(5)) {
         std::array<float, 8> heights{};
-        // The corners beyond, and where edges cross over. A plane cuts no more than ten, but rounding on a box that lies
-        // along it could claim more, so there is room for every corner and every edge.
+        // The corners beyond, and where edges cross over. A plane cuts no more than ten, but rounding on a box that
+        // lies along it could claim more, so there is room for every corner and every edge.
         std::array<Vector3, 20> beyond{};
         std::size_t count = 0;
         for (std::size_t i = 0; i < corners.size(); ++i) {
