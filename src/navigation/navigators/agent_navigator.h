@@ -53,29 +53,15 @@ public:
     Vector3 GetCornerAtIndex(int index) const override;
     Vector3 GetPredictedPosition(float /*time*/) const override { return Vectors::Zero; }
 
-    float MoveSpeed() const override { return _moveSpeed; }
     void SetMoveSpeed(float moveSpeed) override;
     void SetMoveSpeedMultiplier(float multiplier) override;
     float ActualSpeed() const override { return _actualSpeed; }
     float TurnSpeed() const override;
     void SetTurnSpeed(float turnSpeed) override;
-    Vector3 Motion() const override { return _motion; }
-    void SetMotion(const Vector3& motion) override { _motion = motion; }
 
-    NavigatorSize Size() const override { return _size; }
     void SetSize(NavigatorSize size) override;
     bool IsFlying() const override;
     void SetIsFlying(bool isFlying) override;
-
-    // These are only stored.
-    float SmoothRotationTime() const override { return _smoothRotationTime; }
-    void SetSmoothRotationTime(float seconds) override { _smoothRotationTime = seconds; }
-    bool ForceHoldPosition() const override { return _forceHoldPosition; }
-    void SetForceHoldPosition(bool holds) override { _forceHoldPosition = holds; }
-    bool UseGravity() const override { return _useGravity; }
-    void SetUseGravity(bool useGravity) override { _useGravity = useGravity; }
-    float GravityMultiplier() const override { return _gravityMultiplier; }
-    void SetGravityMultiplier(float multiplier) override { _gravityMultiplier = multiplier; }
 
 protected:
     void OnCreate() override;
@@ -96,8 +82,6 @@ private:
     void MeasureSpeed();
     Quaternion TurnedTowards(const Vector3& direction) const;
 
-    NavigatorSize _size = NavigatorSize::Small;
-
     Ref<NavMeshAgent> _agent;
     Ref<Transform> _target;
     std::optional<Vector3> _previousTargetPositionSet;
@@ -109,16 +93,9 @@ private:
     mutable std::vector<Vector3> _pathCorners;
     mutable bool _hasReadCorners = false;
 
-    float _moveSpeed = 0.0f;
-    Vector3 _motion;
     std::optional<Vector3> _previousPosition;
     float _actualSpeed = 0.0f;
     float _smoothSpeedVelocity = 0.0f;
-
-    float _smoothRotationTime = 0.0f;
-    float _gravityMultiplier = 0.0f;
-    bool _forceHoldPosition = false;
-    bool _useGravity = false;
 };
 
 }  // namespace switchback

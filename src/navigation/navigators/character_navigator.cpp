@@ -31,6 +31,13 @@ constexpr float TakeOffSeconds = 0.1f;
 
 }  // namespace
 
+CharacterNavigator::CharacterNavigator() {
+    _moveSpeed = 5.0f;
+    _turnSpeed = 3600.0f;
+    _useGravity = true;
+    _gravityMultiplier = 2.0f;
+}
+
 void CharacterNavigator::Fields(FieldVisitor& field) {
     Navigator::Fields(field);
     field("_size", _size);

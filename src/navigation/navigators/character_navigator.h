@@ -25,6 +25,7 @@ public:
     /// At this speed and below the character counts as standing.
     static constexpr float CarveSpeedThreshold = 0.001f;
 
+    CharacterNavigator();
     void Fields(FieldVisitor& field) override;
 
     using Navigator::LookAt;
@@ -62,19 +63,12 @@ public:
     void SetRotation(const Quaternion& rotation) override { _rotation = FromYaw(ToEuler(rotation).y); }
     bool FreezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freezes) { _freezeRotation = freezes; }
-    float TurnSpeed() const override { return _turnSpeed; }
-    void SetTurnSpeed(float turnSpeed) override { _turnSpeed = turnSpeed; }
-    float SmoothRotationTime() const override { return _smoothRotationTime; }
-    void SetSmoothRotationTime(float seconds) override { _smoothRotationTime = seconds; }
 
-    float MoveSpeed() const override { return _moveSpeed; }
-    void SetMoveSpeed(float moveSpeed) override { _moveSpeed = moveSpeed; }
     float ActualSpeed() const override { return _actualSpeed; }
     /// How much facing the wrong way slows it down, in 0..1. At 1 it stands still at the start of a reversal.
     float SpeedAngularMalusWeight() const { return _speedAngularMalusWeight; }
     void SetSpeedAngularMalusWeight(float weight) { _speedAngularMalusWeight = Clamp01(weight); }
 
-    Vector3 Motion() const override { return _motion; }
     void SetMotion(const Vector3& motion) override;
     /// What the last step asked for, before the custom handler and the colliders had their say.
     Vector3 ActualMotion() const override { return _actualMotion; }
@@ -90,19 +84,11 @@ public:
 
     /// Turning without moving, for either reason.
     bool HoldPosition() const { return _holdPositionInternal || _forceHoldPosition; }
-    bool ForceHoldPosition() const override { return _forceHoldPosition; }
-    void SetForceHoldPosition(bool holds) override { _forceHoldPosition = holds; }
-    bool UseGravity() const override { return _useGravity; }
     /// Switching it on starts the fall afresh.
     void SetUseGravity(bool useGravity) override;
-    float GravityMultiplier() const override { return _gravityMultiplier; }
-    void SetGravityMultiplier(float multiplier) override { _gravityMultiplier = multiplier; }
 
-    NavigatorSize Size() const override { return _size; }
     /// The character component keeps the size it was given at creation.
     void SetSize(NavigatorSize size) override;
-    bool IsFlying() const override { return _isFlying; }
-    void SetIsFlying(bool isFlying) override { _isFlying = isFlying; }
     bool Carve() const override { return _carve; }
     void SetCarve(bool carve) override;
 
@@ -167,14 +153,7 @@ private:
     Routine WarpInPhysicsStep(Vector3 position, Quaternion rotation);
     Routine EaseTo(Vector3 goal);
 
-    NavigatorSize _size = NavigatorSize::Small;
-    bool _isFlying = false;
-    float _moveSpeed = 5.0f;
-    float _turnSpeed = 3600.0f;
-    bool _useGravity = true;
-    float _gravityMultiplier = 2.0f;
     float _maxFallingSpeed = 20.0f;
-    float _smoothRotationTime = 0.0f;
     bool _carve = false;
     float _speedAngularMalusWeight = 1.0f;
 
@@ -183,7 +162,6 @@ private:
     bool _autoStop = false;
     bool _holdPositionInternal = false;  ///< The order is one to look.
     bool _isTurningInternal = false;
-    bool _forceHoldPosition = false;
     bool _ignoreMotion = false;
     bool _freezeRotation = false;
     RoutineHandle _warpHandle;
@@ -196,7 +174,6 @@ private:
 
     Quaternion _rotation;
     float _smoothRotationVelocity = 0.0f;
-    Vector3 _motion;
     Vector3 _actualMotion;
     float _actualMotionSeconds = 0.0f;  ///< Kept, since inside a trigger contact the clock gives the physics step.
     Vector3 _impulseVelocity;

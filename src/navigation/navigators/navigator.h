@@ -67,8 +67,8 @@ public:
     /// Only the heading counts; a vector without one changes nothing.
     void SetForward(const Vector3& forward);
 
-    virtual float MoveSpeed() const = 0;
-    virtual void SetMoveSpeed(float moveSpeed) = 0;
+    float MoveSpeed() const { return _moveSpeed; }
+    virtual void SetMoveSpeed(float moveSpeed) { _moveSpeed = moveSpeed; }
     virtual float MoveSpeedMultiplier() const { return _moveSpeedMultiplier; }
     /// Kept within 0..1.
     virtual void SetMoveSpeedMultiplier(float multiplier);
@@ -77,14 +77,14 @@ public:
     virtual float ActualSpeed() const = 0;
 
     /// Degrees per second.
-    virtual float TurnSpeed() const = 0;
-    virtual void SetTurnSpeed(float turnSpeed) = 0;
-    virtual float SmoothRotationTime() const = 0;
-    virtual void SetSmoothRotationTime(float seconds) = 0;
+    virtual float TurnSpeed() const { return _turnSpeed; }
+    virtual void SetTurnSpeed(float turnSpeed) { _turnSpeed = turnSpeed; }
+    float SmoothRotationTime() const { return _smoothRotationTime; }
+    void SetSmoothRotationTime(float seconds) { _smoothRotationTime = seconds; }
 
     /// A displacement that is added to the next step.
-    virtual Vector3 Motion() const = 0;
-    virtual void SetMotion(const Vector3& motion) = 0;
+    Vector3 Motion() const { return _motion; }
+    virtual void SetMotion(const Vector3& motion) { _motion = motion; }
     /// The displacement of the last step.
     virtual Vector3 ActualMotion() const { return Motion(); }
     /// Added for the coming frame only. One that is not finite is ignored.
@@ -92,18 +92,18 @@ public:
     void SetVelocity(const Vector3& velocity);
 
     /// While set, the navigator turns but does not move.
-    virtual bool ForceHoldPosition() const = 0;
-    virtual void SetForceHoldPosition(bool holds) = 0;
-    virtual bool UseGravity() const = 0;
-    virtual void SetUseGravity(bool useGravity) = 0;
-    virtual float GravityMultiplier() const = 0;
-    virtual void SetGravityMultiplier(float multiplier) = 0;
+    bool ForceHoldPosition() const { return _forceHoldPosition; }
+    void SetForceHoldPosition(bool holds) { _forceHoldPosition = holds; }
+    bool UseGravity() const { return _useGravity; }
+    virtual void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
+    float GravityMultiplier() const { return _gravityMultiplier; }
+    void SetGravityMultiplier(float multiplier) { _gravityMultiplier = multiplier; }
 
-    virtual NavigatorSize Size() const = 0;
-    virtual void SetSize(NavigatorSize size) = 0;
+    NavigatorSize Size() const { return _size; }
+    virtual void SetSize(NavigatorSize size) { _size = size; }
     float Radius() const;
-    virtual bool IsFlying() const = 0;
-    virtual void SetIsFlying(bool isFlying) = 0;
+    virtual bool IsFlying() const { return _isFlying; }
+    virtual void SetIsFlying(bool isFlying) { _isFlying = isFlying; }
     /// Whether it cuts a hole for itself into the navigation meshes while it stands.
     virtual bool Carve() const { return false; }
     virtual void SetCarve(bool /*carve*/) {}
@@ -135,6 +135,18 @@ protected:
 
     void RaisePathChanged() { _pathChanged.Raise(*this); }
     void RaiseStuck() { _stuck.Raise(*this); }
+
+    // The settings that every navigator keeps, whether or not it acts on them. A subclass lists those that content
+    // may author, and sets its own defaults.
+    NavigatorSize _size = NavigatorSize::Small;
+    bool _isFlying = false;
+    float _moveSpeed = 0.0f;
+    float _turnSpeed = 0.0f;  ///< Degrees per second.
+    float _smoothRotationTime = 0.0f;
+    bool _forceHoldPosition = false;
+    bool _useGravity = false;
+    float _gravityMultiplier = 0.0f;
+    Vector3 _motion;
 
 private:
     friend class NavigationOffMeshLink;
