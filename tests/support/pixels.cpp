@@ -25,6 +25,17 @@ MATCHER_P2(ShowsColor, expected, tolerance, "shows " + FormatHexColor(expected))
 
 }  // namespace
 
+std::string FormatHexColor(Color color) {
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string text = "#";
+    for (const float channel : {color.r, color.g, color.b, color.a}) {
+        const auto level = SaturateToInt<std::uint8_t>(channel * 255.0f + 0.5f);
+        text += Digits[level / 16];
+        text += Digits[level % 16];
+    }
+    return text;
+}
+
 void AddFlatCamera() {
     CurrentDevice().screen.width = ScreenSide;
     CurrentDevice().screen.height = ScreenSide;

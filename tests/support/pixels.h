@@ -31,6 +31,9 @@ private:
     std::shared_ptr<Texture> _pixels;
 };
 
+/// "#RRGGBBAA", each channel clamped and rounded; for messages and comparisons.
+std::string FormatHexColor(Color color);
+
 /// Compares red, green and blue.
 testing::Matcher<Color> Shows(const Color& expected, float tolerance = 0.03f);
 

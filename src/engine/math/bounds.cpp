@@ -6,10 +6,6 @@
 
 namespace switchback {
 
-bool Bounds::Contains(Vector3 point) const {
-    return Intersects({point, Vectors::Zero});
-}
-
 bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 low = glm::max(Min(), other.Min());
     const Vector3 high = glm::min(Max(), other.Max());

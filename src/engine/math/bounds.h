@@ -22,7 +22,6 @@ struct Bounds {
     Vector3 Min() const { return center - Extents(); }
     Vector3 Max() const { return center + Extents(); }
 
-    bool Contains(Vector3 point) const;
     bool Intersects(const Bounds& other) const;
 
     /// The point itself when it is inside.

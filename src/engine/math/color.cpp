@@ -49,15 +49,4 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     return Color(channels);
 }
 
-std::string FormatHexColor(Color color) {
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    std::string text = "#";
-    for (const float channel : {color.r, color.g, color.b, color.a}) {
-        const auto level = SaturateToInt<std::uint8_t>(channel * 255.0f + 0.5f);
-        text += Digits[level / 16];
-        text += Digits[level % 16];
-    }
-    return text;
-}
-
 }  // namespace switchback

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/math/vector.h"
@@ -71,8 +70,5 @@ Color FromHsv(Hsv hsv, float alpha = 1.0f);
 
 /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; the hash is optional.
 std::optional<Color> ParseHexColor(std::string_view text);
-
-/// "#RRGGBBAA", each channel clamped and rounded.
-std::string FormatHexColor(Color color);
 
 }  // namespace switchback

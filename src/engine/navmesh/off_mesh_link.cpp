@@ -18,12 +18,6 @@ void OffMeshLink::CheckFields() const {
     AreaIndex();
 }
 
-void OffMeshLink::SetEnds(const Ref<Transform>& start, const Ref<Transform>& end) {
-    _startTransform = start;
-    _endTransform = end;
-    UpdatePositions();
-}
-
 void OffMeshLink::UpdatePositions() {
     _crossings.clear();
     if (_startTransform && _endTransform) {

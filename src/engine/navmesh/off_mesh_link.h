@@ -17,7 +17,6 @@ public:
 
     const Ref<Transform>& StartTransform() const { return _startTransform; }
     const Ref<Transform>& EndTransform() const { return _endTransform; }
-    void SetEnds(const Ref<Transform>& start, const Ref<Transform>& end);
 
     /// The link keeps the positions that its ends had when it was enabled, until this reads them again.
     void UpdatePositions();

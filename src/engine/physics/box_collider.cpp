@@ -12,11 +12,6 @@ void BoxCollider::Fields(FieldVisitor& field) {
     field("size", _size);
 }
 
-void BoxCollider::SetCenter(Vector3 center) {
-    _center = center;
-    Reshape();
-}
-
 void BoxCollider::SetSize(Vector3 size) {
     _size = size;
     Reshape();

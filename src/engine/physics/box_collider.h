@@ -10,7 +10,6 @@ public:
 
     // Both in the object's own space.
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center);
     Vector3 Size() const { return _size; }
     void SetSize(Vector3 size);
 

@@ -12,16 +12,6 @@ void SphereCollider::Fields(FieldVisitor& field) {
     field("radius", _radius);
 }
 
-void SphereCollider::SetCenter(Vector3 center) {
-    _center = center;
-    Reshape();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshape();
-}
-
 void SphereCollider::BuildShape(ColliderShape& shape) const {
     const Transform& transform = GetTransform();
     const Vector3 radii = Abs(transform.WorldScale() * _radius);

@@ -9,10 +9,6 @@ class SphereCollider : public Collider {
 public:
     void Fields(FieldVisitor& field) override;
 
-    // Both in the object's own space.
-    void SetCenter(Vector3 center);
-    void SetRadius(float radius);
-
 private:
     void BuildShape(ColliderShape& shape) const override;
 

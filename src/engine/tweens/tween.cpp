@@ -70,11 +70,6 @@ bool Tween::IsAlive() const {
     return LivingState() != nullptr;
 }
 
-bool Tween::IsPlaying() const {
-    const auto state = LivingState();
-    return state && !state->GetOptions().isPaused;
-}
-
 Tween Tween::Eased(Easing easing) const {
     if (const auto state = LivingState()) {
         state->GetOptions().easing = easing;

@@ -31,8 +31,6 @@ public:
     bool IsNone() const { return _isNone; }
     /// Neither completed nor killed.
     bool IsAlive() const;
-    /// Alive and not paused.
-    bool IsPlaying() const;
 
     /// In place of OutQuad.
     Tween Eased(Easing easing) const;

@@ -127,9 +127,10 @@ TEST_F(NavMeshAgentTest, PushesAndOutsideMovesKeepTheDestinationButAWarpDropsIt)
 
 TEST_F(NavMeshAgentTest, WaitsAtTheEntryOfALink) {
     BuildMesh({Floor({}, 10, 10), Floor({0, 8, 30}, 10, 10)});
-    const Ref<Transform> entry = Marker({0, 8, 28});
-    const Ref<OffMeshLink> link = Make<OffMeshLink>();
-    link->SetEnds(Marker({0, 0, 3}), entry);
+    const Ref<OffMeshLink> link = Build(R"({"OffMeshLink": {"_startTransform": "Low", "_endTransform": "High"},
+        "children": [{"name": "Low", "position": [0, 0, 3]}, {"name": "High", "position": [0, 8, 28]}]})")
+                                      ->Find<OffMeshLink>();
+    const Ref<Transform> entry = link->EndTransform();
     const Ref<NavMeshAgent> agent = AgentAt({2, 8, 33});
     agent->SetDestination({-3, 0, -3});
 

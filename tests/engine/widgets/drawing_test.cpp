@@ -6,6 +6,7 @@
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/text/text_label.h"
 #include "engine/widgets/widget_system.h"
+#include "support/pixels.h"
 #include "support/widget_test.h"
 
 namespace switchback {
