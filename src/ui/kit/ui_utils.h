@@ -6,14 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/routines/task.h"
 #include "engine/scene/transform.h"
 
 namespace switchback {
 
-class Button;
-
-/// Lists made from a template row, and invisible panels that swallow touches.
+/// Lists made from a template row. The invisible panels that swallow touches are in `ui_blocker.h`.
 namespace UIUtils {
 
 using Objects = std::vector<Ref<Object>>;
@@ -94,13 +91,6 @@ void RefreshList(const Ref<Transform>& rowTemplate, int count, const Ref<TObj>& 
     };
     RefreshRows(rowTemplate, count, fill, destroyInstancesOnly, {templateObject});
 }
-
-/// Covers the root canvas above `target`, in front of everything else. Throws when there is no canvas.
-Ref<SceneObject> CreateBlocker(const Ref<Transform>& target);
-/// A blocker that a tap destroys.
-Ref<SceneObject> CreateBlocker(const Ref<Transform>& target, Ref<Button>& button);
-/// Succeeds, and the blocker goes, when it is tapped or the token is cancelled.
-Task<> CreateBlockerAsync(const Ref<Transform>& target, const CancellationToken& cancellationToken = {});
 
 }  // namespace UIUtils
 }  // namespace switchback

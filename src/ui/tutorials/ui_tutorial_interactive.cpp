@@ -8,7 +8,7 @@
 #include "game/profile/game_profile_progression.h"
 #include "ui/hud/ui_hud.h"
 #include "ui/input/ui_player_input.h"
-#include "ui/kit/ui_utils.h"
+#include "ui/kit/ui_blocker.h"
 #include "ui/root/game_ui.h"
 #include "ui/tutorials/ui_tutorial_interactive_step.h"
 

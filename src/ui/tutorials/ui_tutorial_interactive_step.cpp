@@ -7,7 +7,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/widget_tweens.h"
-#include "ui/kit/ui_utils.h"
+#include "ui/kit/ui_blocker.h"
 #include "ui/tutorials/ui_tutorial_interactive.h"
 
 namespace switchback {
