@@ -1,6 +1,5 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "engine/audio/sound_system.h"
 #include "engine/math/scalar.h"
@@ -21,12 +20,6 @@ void AudioSource::Fields(FieldVisitor& field) {
     field("loop", _loop);
     field("muted", _muted);
     field("playOnEnable", _playOnEnable);
-}
-
-void AudioSource::Operations(OperationVisitor& operation) {
-    Component::Operations(operation);
-    operation("Play", this, &AudioSource::Play);
-    operation("Stop", this, &AudioSource::Stop);
 }
 
 void AudioSource::PlayDelayed(float seconds) {

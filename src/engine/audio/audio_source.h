@@ -13,7 +13,6 @@ namespace switchback {
 class AudioSource : public Component {
 public:
     void Fields(FieldVisitor& field) override;
-    void Operations(OperationVisitor& operation) override;
     /// Ahead of ordinary components, which may play through it as they are enabled.
     int StepOrder() const override { return -1; }
 

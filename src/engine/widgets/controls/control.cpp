@@ -20,11 +20,6 @@ void Control::Fields(FieldVisitor& field) {
     field("feedback", _feedback);
 }
 
-void Control::Operations(OperationVisitor& operation) {
-    Widget::Operations(operation);
-    operation("SetInteractable", this, &Control::SetInteractable);
-}
-
 void Control::SetInteractable(bool isInteractable) {
     if (std::exchange(_interactable, isInteractable) != isInteractable) {
         ShowState(_tints.fadeDuration);

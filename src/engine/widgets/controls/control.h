@@ -24,7 +24,6 @@ struct ControlTints {
 class Control : public Widget, public PressListener {
 public:
     void Fields(FieldVisitor& field) override;
-    void Operations(OperationVisitor& operation) override;
 
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool isInteractable);

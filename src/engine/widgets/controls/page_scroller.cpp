@@ -20,7 +20,6 @@ void PageScroller::Fields(FieldVisitor& field) {
 
 void PageScroller::Operations(OperationVisitor& operation) {
     ScrollView::Operations(operation);
-    operation("ChangePage", this, &PageScroller::ChangePage);
     operation("JumpToPage", this, &PageScroller::JumpToPage);
 }
 

@@ -18,11 +18,6 @@ void Toggle::Fields(FieldVisitor& field) {
     field("onValueChanged", _valueChanged);
 }
 
-void Toggle::Operations(OperationVisitor& operation) {
-    Control::Operations(operation);
-    operation("SetOn", this, &Toggle::SetOn);
-}
-
 void Toggle::SetOn(bool isOn) {
     const bool mustStayOn = _isOn && IsGrouped() && !_group->_allowsNone;
     if (isOn != _isOn && !mustStayOn) {

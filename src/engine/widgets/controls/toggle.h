@@ -26,7 +26,6 @@ private:
 class Toggle : public Control {
 public:
     void Fields(FieldVisitor& field) override;
-    void Operations(OperationVisitor& operation) override;
 
     bool IsOn() const { return _isOn; }
     /// The others of its group go off, and raise that, before this one raises its own change.
