@@ -8,7 +8,6 @@
 #include "engine/widgets/canvas/rect_mask.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/page_scroller.h"
-#include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/graphics/raw_image.h"
@@ -17,6 +16,7 @@
 #include "engine/widgets/layout/layout_group.h"
 #include "engine/widgets/layout/size_fitter.h"
 #include "engine/widgets/pointer/event_trigger.h"
+#include "engine/widgets/progress_bar.h"
 #include "engine/widgets/text/text_label.h"
 
 namespace switchback {
@@ -34,13 +34,13 @@ void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<LayoutElement>();
     types.Add<LayoutGroup>();
     types.Add<PageScroller>();
+    types.Add<ProgressBar>();
     types.Add<RawImage>();
     types.Add<RectMask>();
     types.Add<RectTransform>();
     types.Add<ScrollView>();
     types.Add<Shadow>();
     types.Add<SizeFitter>();
-    types.Add<Slider>();
     types.Add<TextLabel>();
     types.Add<Toggle>();
     types.Add<ToggleGroup>();

@@ -1,8 +1,8 @@
 #include "engine/widgets/widget_tweens.h"
 
 #include "engine/widgets/canvas/canvas_group.h"
-#include "engine/widgets/controls/slider.h"
 #include "engine/widgets/graphics/image.h"
+#include "engine/widgets/progress_bar.h"
 
 namespace switchback {
 
@@ -22,8 +22,8 @@ ValueTween<float> TweenFillAmount(const Ref<Image>& image, float to, float durat
     return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, to, duration);
 }
 
-ValueTween<float> TweenSliderValue(const Ref<Slider>& slider, float to, float duration) {
-    return TweenProperty(slider, &Slider::Value, &Slider::SetValue, to, duration);
+ValueTween<float> TweenProgress(const Ref<ProgressBar>& bar, float to, float duration) {
+    return TweenProperty(bar, &ProgressBar::Value, &ProgressBar::SetValue, to, duration);
 }
 
 ValueTween<Vector2> TweenAnchoredPosition(const Ref<RectTransform>& rect, Vector2 to, float duration) {

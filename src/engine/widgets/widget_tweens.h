@@ -8,7 +8,7 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
-class Slider;
+class ProgressBar;
 
 // The first argument is the target of each of these.
 
@@ -16,7 +16,7 @@ ValueTween<float> TweenAlpha(const Ref<CanvasGroup>& group, float to, float dura
 ValueTween<float> TweenAlpha(const Ref<Graphic>& graphic, float to, float duration);
 ValueTween<Color> TweenColor(const Ref<Graphic>& graphic, Color to, float duration);
 ValueTween<float> TweenFillAmount(const Ref<Image>& image, float to, float duration);
-ValueTween<float> TweenSliderValue(const Ref<Slider>& slider, float to, float duration);
+ValueTween<float> TweenProgress(const Ref<ProgressBar>& bar, float to, float duration);
 
 ValueTween<Vector2> TweenAnchoredPosition(const Ref<RectTransform>& rect, Vector2 to, float duration);
 /// Leaves the other coordinate to whoever else writes it. There is no anchored z.

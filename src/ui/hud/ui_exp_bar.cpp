@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/math/random.h"
 #include "engine/tweens/tween_sequence.h"
-#include "engine/widgets/controls/slider.h"
+#include "engine/widgets/progress_bar.h"
 #include "engine/widgets/text/text_label.h"
 #include "engine/widgets/widget_tweens.h"
 #include "foundation/numbers/clamps.h"
@@ -101,14 +101,14 @@ Tween UIExpBar::SetExp(int exp, float duration) {
     const bool isMax = _level >= level.LevelMax();
     exp = Range(exp, min, max);
     const float fill = isMax ? 1.0f : InverseLerp(float(min), float(max), float(exp));
-    const float sliderValue = Lerp(_barMinValue, 1.0f, fill);
+    const float barValue = Lerp(_barMinValue, 1.0f, fill);
 
     const auto write = [this, isMax, max](int value) {
         _exp = value;
         _expText->SetText(isMax ? "MAX" : fmt::format("{}/{}", value, max));
     };
     if (duration <= 0.0f || exp == _exp || !Owner().IsActiveInHierarchy()) {
-        _bar->SetValue(sliderValue);
+        _bar->SetValue(barValue);
         write(exp);
         return {};
     }
@@ -119,7 +119,7 @@ Tween UIExpBar::SetExp(int exp, float duration) {
         }
     };
     return TweenSequence(*this)
-        .Add(TweenSliderValue(_bar, sliderValue, duration))
+        .Add(TweenProgress(_bar, barValue, duration))
         .AddAlongside(TweenValue(*this, float(_exp), float(exp), duration, count))
         .Then([write, exp] { write(exp); });
 }

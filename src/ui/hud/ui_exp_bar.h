@@ -5,7 +5,7 @@
 
 namespace switchback {
 
-class Slider;
+class ProgressBar;
 class TextLabel;
 
 /// The player's experience and level. It is hidden at level 0.
@@ -35,8 +35,8 @@ private:
     Routine ShowOnceLevelExists();
     Routine Climb();
 
-    Ref<Slider> _bar;
-    float _barMinValue = 0.0f;  ///< The slider's value for an empty level.
+    Ref<ProgressBar> _bar;
+    float _barMinValue = 0.0f;  ///< The bar's value for an empty level.
     Ref<Transform> _levelTransform;
     Ref<TextLabel> _expText;
     Ref<TextLabel> _levelText;

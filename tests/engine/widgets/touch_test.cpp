@@ -2,7 +2,6 @@
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/page_scroller.h"
-#include "engine/widgets/controls/slider.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/graphic.h"
 #include "engine/widgets/pointer/hit_test.h"
@@ -112,15 +111,6 @@ TEST_F(TouchTest, AGroupKeepsExactlyOneToggleOn) {
     Tap(root->FindChild("Tabs/B"));
     Tap(root->FindChild("Tabs/B"));
     EXPECT_EQ(changes, "A-B+");
-}
-
-TEST_F(TouchTest, ASliderFollowsTheFingerAndStopsAtItsEnds) {
-    Show(
-        R"({"name": "S", "rect": [400, 50], "Image": {}, "Slider": {"fill": "Fill"}, "children": [{"name": "Fill", "rect": "fill"}]})");
-    PressAt({170, 480});
-    EXPECT_THAT(SizeOf("S/Fill"), IsAbout(100, 50));
-    DragTo({539, 100});
-    EXPECT_EQ(At<Slider>("S")->Value(), 1.0f);
 }
 
 TEST_F(TouchTest, DraggingAListScrollsItInsteadOfClickingAndItSpringsBackWithTimeStopped) {

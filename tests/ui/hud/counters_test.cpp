@@ -1,4 +1,4 @@
-#include "engine/widgets/controls/slider.h"
+#include "engine/widgets/progress_bar.h"
 #include "game/levels/normal_level_data.h"
 #include "ui/hud/ui_currency.h"
 #include "ui/hud/ui_exp_bar.h"
@@ -50,7 +50,7 @@ TEST_F(CountersTest, ExperienceClimbsWithOneShowForEachLevel) {
     ASSERT_TRUE(RunUntil([] { return ExpText() == "MAX"; }));
     Step();
     EXPECT_EQ(LevelText(), "3");
-    EXPECT_EQ(bar.Owner().FindInChildren<Slider>()->Value(), 1);
+    EXPECT_EQ(bar.Owner().FindInChildren<ProgressBar>()->Value(), 1);
     EXPECT_TRUE(Scene::FindAll<UILevelUp>().empty());
 }
 
