@@ -31,6 +31,14 @@ TEST_F(AgentNavigatorTest, StaysOffUntilTheMeshesAreBuilt) {
     EXPECT_TRUE(early->UsesPathfinding());
 }
 
+TEST_F(AgentNavigatorTest, AnEditSwitchesTheAgentOffWhileThereAreNoMeshes) {
+    Restart([](Device&, EngineOptions& options) { options.isEditor = true; });
+    const auto edited = Build(R"({"active": false, "NavMeshAgent": {}, "AgentNavigator": {}})")->Find<AgentNavigator>();
+    edited->OnValuesEdited();
+    EXPECT_FALSE(edited->UsesPathfinding());
+    EXPECT_FALSE(Navigation::HasInstance());
+}
+
 TEST_F(AgentNavigatorTest, WalksRoundAWallAndArrives) {
     EXPECT_EQ(navigator->GetCornerAtIndex(1), navigator->Position());
     Step();

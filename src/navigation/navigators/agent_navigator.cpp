@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/navmesh/nav_mesh_agent.h"
 #include "engine/navmesh/nav_mesh_settings.h"
+#include "engine/scene/application.h"
 #include "engine/scene/per_engine.h"
 #include "engine/scene/time.h"
 #include "foundation/geometry/vector3_utils.h"
@@ -30,6 +31,13 @@ struct AreaMasks {
 void AgentNavigator::Fields(FieldVisitor& field) {
     Navigator::Fields(field);
     field("_size", _size);
+}
+
+void AgentNavigator::OnValuesEdited() {
+    if (Application::IsEditor() && !(Navigation::HasInstance() && Navigation::Instance().Enabled())) {
+        _agent = Owner().Find<NavMeshAgent>();
+        _agent->SetEnabled(false);
+    }
 }
 
 void AgentNavigator::MoveTo(const Ref<Transform>& target, bool usesPathfinding) {

@@ -26,6 +26,9 @@ public:
     const Ref<NavMeshAgent>& Agent() const { return _agent; }
     void SetAgent(const Ref<NavMeshAgent>& agent) { _agent = agent; }
 
+    /// For an authoring tool to call after each edit: it leaves the agent switched off unless there are meshes.
+    void OnValuesEdited();
+
     /// With pathfinding the order is ignored unless the agent stands on the mesh.
     void MoveTo(const Ref<Transform>& target, bool usesPathfinding) override;
     /// Always ends once the navigator faces the target.
