@@ -115,7 +115,8 @@ public:
         for (int i = 0; i < TriggerCount; ++i) {
             const Ref<SphereCollider> zone = PlaceCollider<SphereCollider>(Terrace(3 * i + 1), "CharacterTrigger");
             zone->SetIsTrigger(true);
-            zone->SetRadius(2.0f);
+            // Four times the default radius.
+            zone->GetTransform().SetLocalScale(Vector3(4.0f));
             _turnstiles.push_back(zone->Owner().Attach<Turnstile>());
         }
         for (int i = 0; i < ItemCount; ++i) {
