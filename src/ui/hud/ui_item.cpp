@@ -41,9 +41,9 @@ void UIItem::OnCreate() {
 
 void UIItem::SetData(const Ref<ItemData>& data) {
     if (data && data != _data) {
+        _data = data;
         _icon->SetSprite(data->Icon());
     }
-    _data = data;
 }
 
 Ref<Transform> UIItem::IconTransform() const {

@@ -1,3 +1,4 @@
+#include "engine/widgets/graphics/image.h"
 #include "engine/widgets/progress_bar.h"
 #include "game/levels/normal_level_data.h"
 #include "ui/hud/ui_currency.h"
@@ -78,6 +79,16 @@ TEST_F(CountersTest, AnItemCountIsRedirectedRatherThanRestarted) {
     EXPECT_EQ(item->DisplayedCount(), 20);
     item->SetCountInstant(-5);
     EXPECT_EQ(item->Count(), 0);
+}
+
+TEST_F(CountersTest, AnItemKeepsItsKindAndIconWhenGivenNone) {
+    const Ref<UIItem> item = MakeItemList()->RegisterShow(Coin());
+    const auto icon = item->IconTransform()->Owner().Find<Image>();
+    EXPECT_EQ(icon->GetSprite(), Coin()->Icon());
+
+    item->SetData(nullptr);
+    EXPECT_EQ(item->Data(), Coin());
+    EXPECT_EQ(icon->GetSprite(), Coin()->Icon());
 }
 
 TEST_F(CountersTest, AnItemShakesOnceHoweverOftenItIsAskedAndEndsWhereItStood) {
