@@ -50,6 +50,16 @@ TEST(GeometryTest, SlerpBetweenOppositesKeepsUnitLength) {
     }
 }
 
+TEST(GeometryTest, NormalisingAZeroQuaternionLeavesItZero) {
+    Quaternion zero(0, 0, 0, 0);
+    MathfUtils::QuaternionNormalize(zero);
+    EXPECT_EQ(zero, Quaternion(0, 0, 0, 0));
+
+    Quaternion doubled = IdentityRotation * 2.0f;
+    MathfUtils::QuaternionNormalize(doubled);
+    EXPECT_EQ(doubled, IdentityRotation);
+}
+
 TEST(GeometryTest, RotationsSurviveRoundTrips) {
     const Quaternion rotation = FromEuler(20.0f, 110.0f, -35.0f);
     const Matrix4 scaled = ComposeMatrix({1, 2, 3}, rotation, {2, 3, 4});

@@ -1,9 +1,12 @@
+#include <limits>
+
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/errors.h"
 #include "engine/widgets/graphics/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "foundation/assets/asset_ref_extender.h"
@@ -233,6 +236,17 @@ TEST_F(SceneHelpersTest, AHeavyBodyHitsWhatItWasAimedAt) {
     body->Find<RigidBody>()->SetVelocity(RigidbodyUtils::GetVelocityToHitTargetAtTime({}, target, 1.0f, 0.0f, 2.0f));
     RunFor(1.0f);
     EXPECT_LT(Distance(body->GetTransform().Position(), target), 0.4f);
+}
+
+TEST_F(SceneHelpersTest, NoLaunchArrivesInNoTime) {
+    for (const float drag : {0.0f, 0.5f}) {
+        for (const float hitTime :
+             {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+            EXPECT_THROW(RigidbodyUtils::GetVelocityToHitTargetAtTime({}, {1, 0, 0}, hitTime, drag),
+                         ArgumentOutOfRangeError)
+                << hitTime << " s with drag " << drag;
+        }
+    }
 }
 
 TEST_F(SceneHelpersTest, AConeIsAClosedSliceThatIsRebuiltOnlyOnChange) {

@@ -163,7 +163,10 @@ Quaternion GetQuatConjugate(Quaternion q) {
 }
 
 void QuaternionNormalize(Quaternion& q) {
-    q /= GetQuatLength(q);
+    const float length = GetQuatLength(q);
+    if (length > 0.0f) {
+        q /= length;
+    }
 }
 
 Quaternion QuaternionFromMatrix(const Matrix4& m) {

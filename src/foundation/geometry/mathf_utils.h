@@ -41,7 +41,7 @@ float Ease(float t, float k1, float k2);
 
 float GetQuatLength(Quaternion q);
 Quaternion GetQuatConjugate(Quaternion q);
-/// `q` must not be zero.
+/// Leaves a zero quaternion as it is, rather than filling it with NaN.
 void QuaternionNormalize(Quaternion& q);
 Quaternion QuaternionFromMatrix(const Matrix4& m);
 /// The pure rotation that has the forward axis of `m`.
