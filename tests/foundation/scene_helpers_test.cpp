@@ -239,9 +239,13 @@ TEST_F(SceneHelpersTest, AHeavyBodyHitsWhatItWasAimedAt) {
 }
 
 TEST_F(SceneHelpersTest, NoLaunchArrivesInNoTime) {
-    for (const float drag : {0.0f, 0.5f}) {
-        for (const float hitTime :
-             {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (const float drag : {0.0f, 0.5f, -0.5f}) {
+        const Vector3 quick = RigidbodyUtils::GetVelocityToHitTargetAtTime({}, {1, 0, 0}, 1e-30f, drag);
+        EXPECT_TRUE(IsFinite(quick)) << "drag " << drag;
+        EXPECT_NEAR(quick.x, 1e30f, 1e24f) << "drag " << drag;
+
+        for (const float hitTime : {0.0f, -1.0f, std::numeric_limits<float>::denorm_min(),
+                                    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
             EXPECT_THROW(RigidbodyUtils::GetVelocityToHitTargetAtTime({}, {1, 0, 0}, hitTime, drag),
                          ArgumentOutOfRangeError)
                 << hitTime << " s with drag " << drag;
