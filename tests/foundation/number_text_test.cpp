@@ -85,6 +85,47 @@ TEST_F(NumberTextTest, WritesGroupsNumeralsAndCachedTexts) {
                  {DoubleExtender::ToStringNoAlloc(1e30), "9999"}});
 }
 
+/// Reads a numeral by the subtractive rule: a letter worth less than the next one is taken away.
+int RomanValue(const std::string& text) {
+    const auto worth = [](char letter) {
+        switch (letter) {
+            case 'I':
+                return 1;
+            case 'V':
+                return 5;
+            case 'X':
+                return 10;
+            case 'L':
+                return 50;
+            case 'C':
+                return 100;
+            case 'D':
+                return 500;
+            case 'M':
+                return 1000;
+            default:
+                return -100000;
+        }
+    };
+    int total = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int value = worth(text[i]);
+        total += i + 1 < text.size() && value < worth(text[i + 1]) ? -value : value;
+    }
+    return total;
+}
+
+TEST_F(NumberTextTest, EveryNumeralReadsBackAsItsNumber) {
+    for (int value = 1; value <= 3999; ++value) {
+        const std::string text = Int32Extender::ToRomanString(value);
+        ASSERT_EQ(RomanValue(text), value) << text;
+        // No letter repeats four times: 4 is IV, never IIII.
+        for (const char* tooLong : {"IIII", "XXXX", "CCCC", "MMMM", "VV", "LL", "DD"}) {
+            ASSERT_EQ(text.find(tooLong), std::string::npos) << value << " is " << text;
+        }
+    }
+}
+
 TEST(NumberTest, CrossedBoundsFavourTheMinimum) {
     EXPECT_EQ(Range(5, 10, 0), 10);
     EXPECT_EQ(Range(15, 10, 0), 0);
