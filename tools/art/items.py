@@ -13,7 +13,7 @@ def _laid(shape, length, radius):
 
 def _coin():
     glint = disc(0.13, lighter(YELLOW, 0.6), 4).scaled(0.75, 1, 1).at(y=0.146)
-    return (cylinder(0.3, 0.13, GOLD, 10, YELLOW) + disc(0.21, rgb(0xFFB92B), 10).at(y=0.138) + glint).sunlit(0.6)
+    return (cylinder(0.3, 0.13, GOLD, 8, YELLOW) + disc(0.21, rgb(0xFFB92B), 8).at(y=0.138) + glint).sunlit(0.6)
 
 
 def _gem():
