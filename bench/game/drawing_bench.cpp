@@ -24,6 +24,7 @@ constexpr int SettlingFrames = 20;
 constexpr int SurveyFrames = 20;
 constexpr int MeasuredFrames = 240;
 constexpr std::size_t FinalistCount = 8;
+constexpr int RecountRounds = 3;
 constexpr float DegreesPerFrame = 3;
 
 /// Tiles all over the level, no two of them close together.
@@ -88,7 +89,9 @@ void Measure(Sightseeing& tour, std::vector<Sight>& sights, int frameCount) {
     std::ranges::sort(sights, std::greater(), &Sight::frameSeconds);
 }
 
-/// A quick look at every view picks the finalists, and the slowest of those is the result.
+/// A quick look at every view picks the finalists, and the slowest of those is the busiest view. Its result is
+/// measured again apart from the choice: among views that cost about the same, the slowest is also the one that the
+/// machine happened to slow down most, so the time that chose it says too much.
 void BusiestView(benchmark::State& state, Quality quality) {
     Sightseeing tour(quality);
     std::vector<Sight> sights;
@@ -101,7 +104,13 @@ void BusiestView(benchmark::State& state, Quality quality) {
     sights.resize(FinalistCount);
     for ([[maybe_unused]] const auto round : state) {
         Measure(tour, sights, MeasuredFrames);
-        state.SetIterationTime(sights.front().frameSeconds);
+        std::vector<double> recounts;
+        for (int recount = 0; recount < RecountRounds; ++recount) {
+            recounts.push_back(tour.FrameSecondsAt(sights.front().point, MeasuredFrames));
+        }
+        std::ranges::nth_element(recounts, recounts.begin() + RecountRounds / 2);
+        state.SetIterationTime(recounts[RecountRounds / 2]);
+        state.counters["choosing_ms"] = 1000 * sights.front().frameSeconds;
     }
     const Vector3 point = sights.front().point;
     state.SetLabel(fmt::format("at ({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z));
