@@ -38,7 +38,7 @@ def _head(look):
     cheek = wear.on_face(dot(0.052, mix(look.skin, RED, 0.35), 5), 38, 11, -0.004)
     smile = polygon([(-0.06, 0, 0), (-0.03, -0.04, 0), (0.03, -0.04, 0), (0.06, 0, 0)], rgb(0x9C3B3B))
     face = (eye + glint + cheek).paired() + wear.on_face(smile, 0, 13)
-    skin = (ball(wear.HEAD_RADIUS, look.skin, wear.HEAD_SIDES, 6) + face).sunlit(0.9)
+    skin = (ball(wear.HEAD_RADIUS, look.skin, wear.HEAD_SIDES, 7) + face).sunlit(0.9)
     head = skin + wear.hair(look.hair) + look.headwear
     return head.scaled(1.06, 0.96, 1).at(y=HEAD_CENTRE).bound("Head")
 

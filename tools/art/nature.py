@@ -71,7 +71,7 @@ def pine(tiers, color=NEEDLES, snowy=False):
         radius, shade = 1.15 - 0.75 * index / tiers, lighter(color, 0.09 * index)
         top = SNOW if snowy else lighter(shade, 0.1)
         boughs = lathe([(radius, 0), (radius * 0.8, 0.3), (0, 1.35)], [darker(shade, 0.06), top], 6)
-        return boughs.turned(yaw=26 * index).at(y=0.55 + 0.72 * index)
+        return boughs.turned(yaw=30 * index).at(y=0.55 + 0.72 * index)
 
     return _trunk(0.19, 0.8) + join(tier(i) for i in range(tiers))
 

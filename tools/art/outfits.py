@@ -6,7 +6,7 @@ from solids import ball, beam, box, cushion, cylinder, darker, disc, dot, lathe,
 from vectors import around
 
 HEAD_RADIUS = 0.36
-HEAD_SIDES = 10
+HEAD_SIDES = 14
 HAT_TILT = -20  # Pushed back, so that the high camera still sees the face.
 
 
