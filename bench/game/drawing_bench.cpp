@@ -89,27 +89,30 @@ void Measure(Sightseeing& tour, std::vector<Sight>& sights, int frameCount) {
     std::ranges::sort(sights, std::greater(), &Sight::frameSeconds);
 }
 
-/// A quick look at every view picks the finalists, and the slowest of those is the busiest view. Its result is
-/// measured again apart from the choice: among views that cost about the same, the slowest is also the one that the
-/// machine happened to slow down most, so the time that chose it says too much.
+/// A quick look at every view picks the finalists, and the slowest of those is the busiest view. Its result is the
+/// mean of rounds timed after the choice: among views that cost about the same, the slowest tends to be the one that
+/// the machine happened to slow down most while it was timed, so the time that chose it says too much.
 void BusiestView(benchmark::State& state, Quality quality) {
     Sightseeing tour(quality);
     std::vector<Sight> sights;
     for (const Vector3& point : Viewpoints()) {
         sights.push_back({point});
     }
+    if (sights.empty()) {
+        state.SkipWithError("The level has no tile to look from.");
+        return;
+    }
     Measure(tour, sights, SurveyFrames);
     state.counters["median_view_ms"] = 1000 * sights[sights.size() / 2].frameSeconds;
 
-    sights.resize(FinalistCount);
+    sights.resize(std::min(sights.size(), FinalistCount));
     for ([[maybe_unused]] const auto round : state) {
         Measure(tour, sights, MeasuredFrames);
-        std::vector<double> recounts;
+        double recounted = 0;
         for (int recount = 0; recount < RecountRounds; ++recount) {
-            recounts.push_back(tour.FrameSecondsAt(sights.front().point, MeasuredFrames));
+            recounted += tour.FrameSecondsAt(sights.front().point, MeasuredFrames);
         }
-        std::ranges::nth_element(recounts, recounts.begin() + RecountRounds / 2);
-        state.SetIterationTime(recounts[RecountRounds / 2]);
+        state.SetIterationTime(recounted / RecountRounds);
         state.counters["choosing_ms"] = 1000 * sights.front().frameSeconds;
     }
     const Vector3 point = sights.front().point;
