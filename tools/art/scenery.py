@@ -7,7 +7,7 @@ from palette import (BARK, CLIFF, GRASS, ICE, INK, LEAF, ORANGE, PALE_WOOD, PINK
                      STONE, WATER, WHITE, YELLOW, rgb)
 from shape import join
 from solids import ball, beam, cone, cylinder, darker, disc, dot, lathe, lighter, loft, lump, polygon
-from vectors import around
+from vectors import around, cos
 
 
 def _cloud(puffs):
@@ -114,8 +114,16 @@ def _stones():
             "ice_crystals": crystal(0.3, 1.5, ICE) + crystal(0.2, 0.95, ICE).turned(pitch=30).at(z=0.15).ringed(3)}
 
 
+def _fog_bank():
+    """A flat round layer for the mist, as wide as a unit plane: rings, so that it follows the bent world."""
+    sides, rings = 16, 4
+    edge = 0.5 / cos(180 / sides)  # Its sides clear the circle where the mist fades out.
+    return lathe([(edge * (rings - i) / rings, 0) for i in range(rings + 1)], WHITE, sides)
+
+
 def _distance():
-    return {"cloud": _cloud([(0, 0, 1.6), (-1.8, 0.2, 1.1), (1.7, -0.2, 1.2), (2.9, 0.1, 0.7)]),
+    return {"fog_bank": _fog_bank(),
+            "cloud": _cloud([(0, 0, 1.6), (-1.8, 0.2, 1.1), (1.7, -0.2, 1.2), (2.9, 0.1, 0.7)]),
             "cloud_small": _cloud([(0, 0, 1.0), (1.1, 0.1, 0.7), (-1.0, 0, 0.6)]),
             "peak": peak(11, 16, 1),
             "peak_twin": peak(10, 14, 2) + peak(7.5, 9.5, 3).at(8, 0, 2)}
