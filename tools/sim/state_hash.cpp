@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/game.h"
 #include "game/profile/game_profile.h"
+#include "presentation/scenery/randomizers.h"
 #include "world/characters/game_character.h"
 #include "world/hikers/hiker_ai.h"
 #include "world/items/item_data.h"
@@ -44,6 +45,11 @@ std::string HashGameState() {
         WritePose(*item, state);
         state.Write(item->Data() ? item->Data()->Id() : "");
         state.Write(item->Value());
+    }
+    // Not play, but drawn from the same seed, and just as bound to come out alike.
+    for (const Ref<RandomizeProp>& prop : Scene::FindAll<RandomizeProp>(Inactive::Include)) {
+        WritePose(*prop, state);
+        state.Write(prop->GetTransform().LocalScale());
     }
     return fmt::format("{:016x}", Fnv1a(state.Json()));
 }

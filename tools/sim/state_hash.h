@@ -4,7 +4,8 @@
 
 namespace switchback {
 
-/// A digest of the profile and of every character and item. Two runs that played out alike have the same.
+/// A digest of the profile, of every character and item, and of the looks of the props. Two runs that played out
+/// alike have the same.
 std::string HashGameState();
 
 }  // namespace switchback

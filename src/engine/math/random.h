@@ -19,4 +19,14 @@ Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();
 Quaternion Rotation();
 
+/// The same draws from a series of their own, for what only dresses the world, such as a prop's heading. However much
+/// the scenery draws, and whenever, the game's own series and so its play stay as they are.
+namespace Looks {
+
+float Value();
+float Range(float from, float to);
+int Range(int from, int to);
+
+}  // namespace Looks
+
 }  // namespace switchback::Random

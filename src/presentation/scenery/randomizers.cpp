@@ -6,7 +6,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
-#include "foundation/containers/list_extender.h"
 
 namespace switchback {
 
@@ -16,13 +15,13 @@ constexpr float BandWidth = 5.0f;
 constexpr float QuarterTurn = 90.0f;
 
 float RandomFactorNearOne() {
-    return Random::Range(0.9f, 1.1f);
+    return Random::Looks::Range(0.9f, 1.1f);
 }
 
 }  // namespace
 
 void RandomizeProp::OnCreate() {
-    GetTransform().SetRotation(FromYaw(Random::Range(0.0f, 360.0f)));
+    GetTransform().SetRotation(FromYaw(Random::Looks::Range(0.0f, 360.0f)));
     GetTransform().SetLocalScale(Vector3(RandomFactorNearOne()));
 }
 
@@ -39,15 +38,15 @@ void RandomizeTile::OnCreate() {
         return;
     }
     const Ref<SpriteRenderer> renderer = Owner().Find<SpriteRenderer>();
-    if (Random::Value() > 0.5f) {
+    if (Random::Looks::Value() > 0.5f) {
         renderer->SetFlip(true, true);
     }
     if (!_tileSprites.empty()) {
-        renderer->SetSprite(ArrayExtender::GetRandom(_tileSprites));
+        renderer->SetSprite(_tileSprites[Random::Looks::Range(0, static_cast<int>(_tileSprites.size()))]);
     }
     if (_randomize90Rotation) {
         Vector3 angles = GetTransform().LocalEulerAngles();
-        angles.y = QuarterTurn * static_cast<float>(Random::Range(0, 4));
+        angles.y = QuarterTurn * static_cast<float>(Random::Looks::Range(0, 4));
         GetTransform().SetLocalEulerAngles(angles);
     }
     Destroy(this);
@@ -61,7 +60,7 @@ bool RandomizeTile::LiesOnDroppedBand() const {
 
 void RandomizeAnimationTime::OnStart() {
     const Ref<Animator> animator = Owner().Find<Animator>();
-    animator->Play(animator->CurrentState(0).name, 0, Random::Value());
+    animator->Play(animator->CurrentState(0).name, 0, Random::Looks::Value());
     animator->SetSpeed(RandomFactorNearOne());
 }
 

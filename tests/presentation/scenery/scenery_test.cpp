@@ -1,4 +1,5 @@
 #include "engine/animator/animator.h"
+#include "engine/math/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/rect_transform.h"
 #include "presentation/effects/poolable_particle_fx.h"
@@ -40,6 +41,24 @@ TEST_F(SceneryTest, TilesAndPropsVaryWithinTheirLimits) {
     }
     EXPECT_EQ(tileLooks.size(), 2 * 2 * 4);
     EXPECT_EQ(propQuadrants.size(), 4);
+}
+
+// However many props a level dresses, and whenever they are made, the game's own draws stay the same.
+TEST_F(SceneryTest, PropsDrawTheirLooksApartFromTheGame) {
+    const auto dressAndDraw = [this](int propCount) {
+        Restart();
+        std::vector<float> headings;
+        for (int i = 0; i < propCount; ++i) {
+            headings.push_back(Make<RandomizeProp>()->GetTransform().EulerAngles().y);
+        }
+        return std::pair(headings, std::vector{Random::Value(), Random::Range(0.0f, 1.0f), Random::Value()});
+    };
+    const auto [bare, gameDraws] = dressAndDraw(0);
+    const auto [dressed, gameDrawsWhenDressed] = dressAndDraw(40);
+    const auto [dressedAgain, _] = dressAndDraw(40);
+    EXPECT_EQ(gameDrawsWhenDressed, gameDraws);
+    EXPECT_EQ(dressedAgain, dressed);
+    EXPECT_NE(dressed.front(), gameDraws.front() * 360) << "The two series run in step.";
 }
 
 TEST_F(SceneryTest, TwinAnimatorsRunOutOfStep) {
