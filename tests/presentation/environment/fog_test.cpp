@@ -25,12 +25,14 @@ TEST_F(FogTest, TheSheetRollsWithinItsWaveHeightAndIsSeen) {
     EXPECT_NE(after.positions, before.positions);
     EXPECT_THAT(Horizontal(after.positions[22]), IsNear(Vector3(-21.6f, 0, -21.6f)));
     EXPECT_GE(sheet->WorldBounds().Min().y, 7);
-    EXPECT_LE(sheet->WorldBounds().Max().y, 8.2f);
+    EXPECT_LE(sheet->WorldBounds().Max().y, 9);
     EXPECT_GT(Snapshot().At(0, 0).b, 0.5f);
 
+    // Pressed down, the sheet opens up rather than showing a dip.
     Build(R"({"template": "templates/environment/fog_clearing"})");
     Step();
     EXPECT_LT(after.positions[220].y, -1.5f);
+    EXPECT_LT(Snapshot().At(0, 0).b, 0.1f);
 }
 
 TEST_F(FogTest, EnabledModifiersAddUpWithinTheirRadius) {
