@@ -6,7 +6,7 @@ from palette import (BARK, CLIFF, FOREST_FLOOR, GRASS, ICE, PALE_WOOD, SAND, SNO
                      WOOD, rgb)
 from shape import join
 from solids import beam, box, darker, disc, lathe, lighter, polygon
-from vectors import around, cos, mix
+from vectors import around, cos, mix, sin
 
 RADIUS = 2.5
 SPACING = 2 * RADIUS * cos(30)  # From centre to centre.
@@ -75,12 +75,18 @@ def _bridge():
     return planks + (posts + rails).paired()
 
 
-def _ice():
-    def glint(width, length, x):
-        corners = [(x, length), (x + width, length), (x + width, -length), (x, -length)]
-        return polygon([(px, 2 * DECAL_HEIGHT, pz) for px, pz in corners], lighter(ICE, 0.65)).turned(yaw=40)
+ICE_GLINT_YAW = 40
+ICE_GLINT_SWEEP = 1.6  # Either side of the centre: the glint stays inside the hexagon all the way.
 
-    return _tile(ICE, darker(ICE, 0.15), 8, WHITE) + glint(0.3, 1.3, -0.7)
+
+def _ice():
+    """The glint is a part of its own, which the game sweeps across the ice."""
+    def glint(width, length):
+        corners = [(-width / 2, length), (width / 2, length), (width / 2, -length), (-width / 2, -length)]
+        return polygon([(px, 0, pz) for px, pz in corners], lighter(ICE, 0.65)).turned(yaw=ICE_GLINT_YAW)
+
+    start = (-ICE_GLINT_SWEEP * cos(ICE_GLINT_YAW), 2 * DECAL_HEIGHT, ICE_GLINT_SWEEP * sin(ICE_GLINT_YAW))
+    return [Node("Model", _tile(ICE, darker(ICE, 0.15), 8, WHITE)), Node("Glint", glint(0.3, 1.3), start)]
 
 
 def models():
