@@ -27,6 +27,23 @@ Vector3 DynamicFogHeightModifier::Apply(Vector3 point) {
     return point;
 }
 
+void DynamicFogHeightModifier::FindReaching(Vector2 min, Vector2 max,
+                                            std::vector<Ref<DynamicFogHeightModifier>>& found) {
+    found.clear();
+    for (const Ref<DynamicFogHeightModifier>& modifier : Instances()) {
+        const auto [reachMin, reachMax] = modifier->ReachSquare();
+        if (reachMin.x <= max.x && min.x <= reachMax.x && reachMin.y <= max.y && min.y <= reachMax.y) {
+            found.push_back(modifier);
+        }
+    }
+}
+
+std::pair<Vector2, Vector2> DynamicFogHeightModifier::ReachSquare() const {
+    const Vector2 centre{_position.x, _position.z};
+    const Vector2 reach(std::abs(_actualRadius));
+    return {centre - reach, centre + reach};
+}
+
 void DynamicFogHeightModifier::Fields(FieldVisitor& field) {
     Component::Fields(field);
     field("_radiusMultiplier", _radiusMultiplier);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/math/curve.h"
@@ -16,6 +17,8 @@ public:
 
     /// The point, moved up or down by the sum of the modifiers that reach it.
     static Vector3 Apply(Vector3 point);
+    /// The enabled ones whose reach overlaps this rectangle of the ground plane, in list order.
+    static void FindReaching(Vector2 min, Vector2 max, std::vector<Ref<DynamicFogHeightModifier>>& found);
 
     void Fields(FieldVisitor& field) override;
 
@@ -26,6 +29,11 @@ public:
 
     float ActualRadius() const { return _heightCurve.EndTime() * _radiusMultiplier; }
 
+    /// What it adds to the height of a point, by where it stood and how far it reached when last taken.
+    float LiftAt(Vector3 point) const;
+    /// The corners, on the ground plane, of the square about that reach.
+    std::pair<Vector2, Vector2> ReachSquare() const;
+
 protected:
     void OnEnable() override;
     void OnFrame() override;
@@ -33,7 +41,6 @@ protected:
 
 private:
     void RememberReach();
-    float LiftAt(Vector3 point) const;
 
     float _radiusMultiplier = 1.0f;
     float _heightMultiplier = 1.0f;

@@ -33,6 +33,55 @@ TEST_F(FogTest, TheSheetRollsWithinItsWaveHeightAndIsSeen) {
     Step();
     EXPECT_LT(after.positions[220].y, -1.5f);
     EXPECT_LT(Snapshot().At(0, 0).b, 0.1f);
+
+    // One that stands off the sheet still reaches its edge.
+    Build(
+        R"({"template": "templates/environment/fog_clearing", "position": [30, 0, 0], "with": {"radius": 8, "depth": 10}})");
+    Step();
+    EXPECT_LT(after.positions[230].y, 0);
+}
+
+// The sheet asks each modifier only about the points near it, which must come to what asking every one gives.
+TEST_F(FogTest, TheSheetTakesEveryModifierThatReachesItHoweverItIsTurned) {
+    for (const float yaw : {0.0f, 30.0f}) {
+        SCOPED_TRACE(yaw);
+        const auto sheet = Build(fmt::format(R"({{"template": "templates/environment/fog_sheet", "position": [3, 7, -2],
+            "rotation": {}, "DynamicFog": {{"_waveSpeed": [0, 0]}}}})",
+                                             yaw))
+                               ->Find<MeshRenderer>();
+        Step();
+        const std::vector<Vector3> bare = sheet->GetMesh()->Data().positions;
+        std::vector<Ref<SceneObject>> clearings;
+        for (const auto& [x, z, radius] :
+             {std::tuple(3.0f, -2.0f, 6.0f), std::tuple(6.0f, 0.0f, 4.0f), std::tuple(-21.0f, 22.0f, 3.5f),
+              std::tuple(31.0f, -2.0f, 7.5f), std::tuple(-40.0f, 0.0f, 3.0f)}) {
+            clearings.push_back(Build(fmt::format(
+                R"({{"template": "templates/environment/fog_clearing", "position": [{}, 0, {}], "with": {{"radius": {}}}}})",
+                x, z, radius)));
+        }
+        Step();
+
+        const std::vector<Vector3>& lifted = sheet->GetMesh()->Data().positions;
+        const Matrix4 toWorld = sheet->GetTransform().LocalToWorld();
+        std::vector<std::size_t> wrong;
+        int dipped = 0;
+        for (std::size_t i = 0; i < bare.size(); ++i) {
+            const Vector3 world = MultiplyPoint(toWorld, Horizontal(bare[i]));
+            const float expected = DynamicFogHeightModifier::Apply({world.x, bare[i].y, world.z}).y;
+            if (std::abs(lifted[i].y - expected) > 1e-4f) {
+                wrong.push_back(i);
+            }
+            dipped += lifted[i].y < bare[i].y - 0.01f;
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty());
+        EXPECT_GT(dipped, 30);
+
+        Destroy(sheet->Owner());
+        for (const Ref<SceneObject>& clearing : clearings) {
+            Destroy(clearing);
+        }
+        Step();
+    }
 }
 
 TEST_F(FogTest, EnabledModifiersAddUpWithinTheirRadius) {
