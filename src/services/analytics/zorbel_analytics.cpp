@@ -11,6 +11,7 @@ namespace {
 constexpr std::int64_t PlayTimeReportSeconds = 60;
 constexpr const char* SentPlayTimeKey = "SentPlayTime";
 
+/// The library's reason of the same name: the two number them differently.
 AnalyticsLog::FlowReason LibraryReason(ResourceFlowReason reason) {
     switch (reason) {
         case ResourceFlowReason::Other:
