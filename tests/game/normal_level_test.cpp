@@ -114,7 +114,7 @@ TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAn
     EXPECT_EQ(Record().MoneyStacks.at(0)->TotalValue, 0);
     EXPECT_GE(Record().Objectives->CompletedObjectivesIndex, 0);
     EXPECT_EQ(Level().ExpPoints(), 0);
-    // A debt below nothing has always opened the tile; it still does, and is saved as paid.
+    // A debt below nothing is more than settled: the tile opens, and is saved as paid.
     EXPECT_TRUE(InLevel<TerraformableInteractable>("Near")->IsUnlocked());
     Game::Instance().SaveProfile();
     EXPECT_THAT(*Record().RequiredMoneyLefts, ElementsAre(0, 0, 0, 0, 0, 20));

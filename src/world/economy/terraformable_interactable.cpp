@@ -116,9 +116,11 @@ void TerraformableInteractable::RegisterHiddenByTerraformable(Ref<HiddenByTerraf
 
 void TerraformableInteractable::LoadProfile(std::shared_ptr<std::vector<int>> moneyLefts, int index) {
     _moneyLeftAccessor = {std::move(moneyLefts), index};
-    // Paid off, which is how the tile has always read a debt below nothing: it opens as it did.
+    // Paid off: a debt below nothing is more than settled, so the tile opens.
     int moneyLeft = _moneyLeftAccessor.Get();
-    MendSavedAmount(moneyLeft, "RequiredMoneyLeft", Owner().Path());
+    if (MendSavedAmount(moneyLeft, "RequiredMoneyLeft", Owner().Path())) {
+        _moneyLeftAccessor.Set(moneyLeft);
+    }
     SetRequiredMoneyLeft(std::min(moneyLeft, MoneyCost()));
     if (_requiredMoneyLeft < 1) {
         PlayUnlock(true, false);
