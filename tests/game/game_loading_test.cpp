@@ -120,8 +120,8 @@ TEST_F(GameLoadingTest, WhateverKeepsTheLevelFromLoadingStopsTheGameForGood) {
              Case{R"("NormalLevels": {"_rows": [{"GameLevelData": {"_dataId": "LEVEL.Mountain"}},
                                                 {"GameLevelData": {"_dataId": "LEVEL.Mountain"}}]})",
                   "{}"},
-             Case{R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}},
-                                                     {"_data": {"_dataId": "ITEM.Money"}}]}})",
+             Case{R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}, "_count": 5},
+                                                     {"_data": {"_dataId": "ITEM.Money"}, "_count": 7}]}})",
                   "{}"},
          }) {
         SCOPED_TRACE(std::string(save) + level);
