@@ -125,6 +125,26 @@ TEST_F(ObservationTest, DraggingPansWithinTheBoundsWhileThePlayerStandsAndSwitch
     ExpectBackWithThePlayer();
 }
 
+TEST_F(ObservationTest, AFingerThatIsWalkingWhenTheModeGoesOnStopsWalking) {
+    const Vector2 middle = ScreenSize() * 0.5f;
+    PressAt(middle);
+    DragTo(middle + Vector2(ScreenSize().x * 0.2f, 0), 5);
+    RunFor(0.5f);
+    ASSERT_TRUE(Player().MoveInputHeld());
+
+    PressAt(ScreenPointOf(LookAroundSwitch()), 1);
+    LiftFinger(1);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsObserving());
+    EXPECT_FALSE(Player().MoveInputHeld());
+    const Vector3 standing = PlayerPosition();
+    DragTo(middle - Vector2(ScreenSize().x * 0.2f, 0), 10);
+    RunFor(1);
+    EXPECT_FALSE(Player().MoveInputHeld());
+    EXPECT_LT(Distance(PlayerPosition(), standing), 0.05f);
+    LiftFinger();
+}
+
 TEST_F(ObservationTest, MenusPansAndRespawnsLeaveTheJoystickAndTheCameraWithSomeone) {
     struct Interruption {
         const char* name;
