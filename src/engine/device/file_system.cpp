@@ -121,7 +121,8 @@ bool DiskFileSystem::FileExists(const std::string& path) const {
 FileSystem::Kind DiskFileSystem::KindOf(const std::string& path) const {
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
+        // A name under a file is as free as a missing one: nothing can stand there.
+        if (errno == ENOENT || errno == ENOTDIR) {
             return Kind::Missing;
         }
         Fail("look at", path);
