@@ -32,7 +32,7 @@ public:
 
     /// The first part of a save's name.
     static constexpr const char* FileName = "profile";
-    /// The second part: seventeen digits.
+    /// The second part, the UTC time of writing: seventeen digits.
     static constexpr const char* StampFormat = "yyyyMMddHHmmssfff";
     static constexpr int MaxFileCount = 10;
 
@@ -42,7 +42,7 @@ public:
 
     static StoreSettings SaveSettings();
     static std::string DirectoryPath();
-    /// Whether a file of the save folder with this name would be a save: "profile_" and the seventeen digits of a time.
+    /// Whether a plain file of the save folder with this name is a save: "profile_" and the seventeen digits of a time.
     static bool IsSaveName(std::string_view name);
     /// Clears away what an interrupted save left behind.
     static void InitializeStore();
