@@ -102,10 +102,13 @@ void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes
     Flush(directory);
 }
 
-void FileSystem::RemoveUnfinishedWrites(const std::string& directory) {
+void FileSystem::RemoveUnfinishedWrites(const std::string& directory,
+                                        const std::function<bool(const std::string& name)>& isOwnName) {
     for (const std::string& name : ListFiles(directory)) {
-        if (name.starts_with(UnfinishedPrefix)) {
-            Remove(Path::Join(directory, name));
+        const std::string path = Path::Join(directory, name);
+        if (name.starts_with(UnfinishedPrefix) && isOwnName(name.substr(UnfinishedPrefix.size())) &&
+            KindOf(path) == Kind::File) {
+            Remove(path);
         }
     }
 }
@@ -113,6 +116,21 @@ void FileSystem::RemoveUnfinishedWrites(const std::string& directory) {
 bool DiskFileSystem::FileExists(const std::string& path) const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+FileSystem::Kind DiskFileSystem::KindOf(const std::string& path) const {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        // A name under a file is as free as a missing one: nothing can stand there.
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return Kind::Missing;
+        }
+        Fail("look at", path);
+    }
+    if (S_ISREG(status.st_mode)) {
+        return Kind::File;
+    }
+    return S_ISLNK(status.st_mode) ? Kind::Link : Kind::Other;
 }
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory) const {
