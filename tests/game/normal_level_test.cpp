@@ -90,6 +90,7 @@ TEST_F(NormalLevelTest, TheRecordKeepsTheRowsThatHaveAnObjectAndGainsThoseThatAr
 TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAndReadAsNothing) {
     WriteSave(R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}, "_count": -500},
                                                   {"_data": {"_dataId": "ITEM.Gem"}, "_count": 0}]}},
+        "NumberOfDays": -4,
         "NormalLevels": {"_rows": [{"GameLevelData": {"_dataId": "LEVEL.Mountain"},
             "Camps": [{"Tents": [{"UseLeft": -1, "Upgrade": {"Rank": -2, "MoneySpent": -5}}]}],
             "SpendAreas": [{"VGuid": {"_value": "00000000-0000-0000-0000-000000000003"}, "MoneySpent": -7}],
@@ -114,6 +115,7 @@ TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAn
     EXPECT_EQ(Record().MoneyStacks.at(0)->TotalValue, 0);
     EXPECT_GE(Record().Objectives->CompletedObjectivesIndex, 0);
     EXPECT_EQ(Level().ExpPoints(), 0);
+    EXPECT_EQ(Game::Instance().NumberOfDays(), 0);
     // A debt below nothing is more than settled: the tile opens, and is saved as paid.
     EXPECT_TRUE(InLevel<TerraformableInteractable>("Near")->IsUnlocked());
     Game::Instance().SaveProfile();
@@ -123,8 +125,9 @@ TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAn
         return std::ranges::count_if(LogLines(), [text](auto& line) { return line.find(text) != std::string::npos; });
     };
     EXPECT_EQ(logged("DataCountTable ► Remove row of data id 'ITEM."), 2);
-    EXPECT_EQ(logged("which cannot be below 0; it is read as 0."), 9);
+    EXPECT_EQ(logged("which cannot be below 0; it is read as 0."), 10);
     EXPECT_TRUE(HasLogged("The save holds MoneySpent -7 for 'Mountain/"));
+    EXPECT_TRUE(HasLogged("The save holds NumberOfDays -4 for 'Game'"));
 }
 
 TEST_F(NormalLevelTest, ARecordOfAnotherGridIsCarriedOverByCoordinates) {
