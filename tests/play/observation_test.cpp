@@ -247,5 +247,27 @@ TEST_F(ObservationTest, TheSwitchDarkensUnderTheFingerAsTheOtherButtonsDo) {
     }
 }
 
+TEST_F(ObservationTest, AFingerThatIsPanningWhenAMenuOpensLeavesTheCameraBehindIt) {
+    const Vector2 middle = ScreenSize() * 0.5f;
+    Switch();
+    PressAt(middle);
+    DragTo(middle + Vector2(0, ScreenSize().y * 0.1f), 5);
+    PressAt(ScreenPointOf(HUD().Owner().FindChild("Safe/Right/Settings")), 1);
+    LiftFinger(1);
+    RunFor(1);
+    ASSERT_FALSE(GameUI::Instance().ActiveMenus().empty());
+    const Vector3 behind = Rig().CurrentPosition();
+    DragTo(middle + Vector2(0, ScreenSize().y * 0.4f), 10);
+    RunFor(0.5f);
+    EXPECT_LT(Distance(Rig().CurrentPosition(), behind), 0.05f) << "The camera moved behind the menu.";
+    LiftFinger();
+
+    GameUI::Instance().HideAllMenus();
+    RunFor(1);
+    ASSERT_TRUE(IsObserving());
+    Drag({0.3f, 0});
+    EXPECT_GT(Distance(Ground(Rig().CurrentPosition()), Ground(behind)), 3) << "The camera no longer pans.";
+}
+
 }  // namespace
 }  // namespace switchback
