@@ -1,5 +1,9 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/rect_transform.h"
 #include "presentation/camera/camera_bounds.h"
 #include "presentation/camera/game_camera.h"
 #include "presentation/camera/target_camera.h"
@@ -40,6 +44,18 @@ bool IsObserving() {
 /// Where the camera looks, in the ground plane.
 Vector2 Ground(Vector3 position) {
     return {position.x, position.z};
+}
+
+/// How bright a button's face shows on the screen, a little inside its left edge, beside its picture.
+float FaceBrightness(const Ref<SceneObject>& button) {
+    const Vector2 middle = ScreenPointOf(button);
+    const Ref<Camera> camera = button->FindInParents<Canvas>()->ViewCamera();
+    float left = middle.x;
+    for (const Vector3& corner : button->Find<RectTransform>()->WorldCorners()) {
+        left = std::min(left, camera ? camera->WorldToScreenPoint(corner).x : corner.x);
+    }
+    const Color pixel = CaptureScreen()->Pixel(FloorToInt(Lerp(left, middle.x, 0.25f)), FloorToInt(middle.y));
+    return pixel.r + pixel.g + pixel.b;
 }
 
 /// The free camera on the shipped level, driven by touches on the heads-up display.
@@ -209,6 +225,48 @@ TEST_F(ObservationTest, MenusPansAndRespawnsLeaveTheJoystickAndTheCameraWithSome
         Switch();
         ExpectBackWithThePlayer();
     }
+}
+
+TEST_F(ObservationTest, TheSwitchDarkensUnderTheFingerAsTheOtherButtonsDo) {
+    for (const bool isObserving : {false, true}) {
+        for (const char* path : {"Safe/Right/Settings", "Safe/Right/Observation"}) {
+            SCOPED_TRACE(testing::Message() << path << (isObserving ? " while looking around" : ""));
+            const Ref<SceneObject> button = HUD().Owner().FindChild(path);
+            const float up = FaceBrightness(button);
+            PressAt(ScreenPointOf(button));
+            RunFor(0.2f);
+            EXPECT_NEAR(FaceBrightness(button) / up, 0.8f, 0.05f);
+            // Let go beside it, so that it does not act.
+            DragTo(ScreenSize() * 0.5f, 5);
+            LiftFinger();
+            RunFor(0.2f);
+            EXPECT_NEAR(FaceBrightness(button) / up, 1, 0.02f);
+        }
+        EXPECT_EQ(IsObserving(), isObserving);
+        Switch();
+    }
+}
+
+TEST_F(ObservationTest, AFingerThatIsPanningWhenAMenuOpensLeavesTheCameraBehindIt) {
+    const Vector2 middle = ScreenSize() * 0.5f;
+    Switch();
+    PressAt(middle);
+    DragTo(middle + Vector2(0, ScreenSize().y * 0.1f), 5);
+    PressAt(ScreenPointOf(HUD().Owner().FindChild("Safe/Right/Settings")), 1);
+    LiftFinger(1);
+    RunFor(1);
+    ASSERT_FALSE(GameUI::Instance().ActiveMenus().empty());
+    const Vector3 behind = Rig().CurrentPosition();
+    DragTo(middle + Vector2(0, ScreenSize().y * 0.4f), 10);
+    RunFor(0.5f);
+    EXPECT_LT(Distance(Rig().CurrentPosition(), behind), 0.05f) << "The camera moved behind the menu.";
+    LiftFinger();
+
+    GameUI::Instance().HideAllMenus();
+    RunFor(1);
+    ASSERT_TRUE(IsObserving());
+    Drag({0.3f, 0});
+    EXPECT_GT(Distance(Ground(Rig().CurrentPosition()), Ground(behind)), 3) << "The camera no longer pans.";
 }
 
 }  // namespace

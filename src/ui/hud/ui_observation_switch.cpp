@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/widgets/controls/toggle.h"
+#include "engine/widgets/pointer/event_trigger.h"
 #include "presentation/camera/observation_mode.h"
 #include "presentation/camera/target_camera.h"
 #include "ui/hud/ui_hud.h"
@@ -35,6 +36,15 @@ void UIObservationSwitch::OnCreate() {
     _observationMode->Owner().SetActive(_toggle->IsOn());
     _toggle->ValueChanged().Subscribe(this, &UIObservationSwitch::Apply);
     GamePlayer::PlayerRespawned().Subscribe(this, &UIObservationSwitch::OnPlayerRespawned);
+    // As the joystick lets go of a walking finger, a finger that pans stops panning behind a menu.
+    _hud->Hidden().Subscribe(this, [this] { SetTakesTouches(false); });
+    _hud->Shown().Subscribe(this, [this] { SetTakesTouches(true); });
+}
+
+void UIObservationSwitch::SetTakesTouches(bool takesTouches) {
+    if (const Ref<EventTrigger> touchArea = _observationMode->Owner().Find<EventTrigger>()) {
+        touchArea->SetEnabled(takesTouches);
+    }
 }
 
 void UIObservationSwitch::Apply(bool isObserving) {
