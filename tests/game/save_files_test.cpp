@@ -54,6 +54,8 @@ TEST_F(SaveFilesTest, OnlyTheGamesOwnSavesAndTemporaryFilesAreTouched) {
         "profile-20240501090000000",
         ".unfinished-profile_backup",
         ".unfinished-notes",
+        ".unfinished-Player.log",
+        ".unfinished-preferences",
     };
     for (const std::string& name : foreignFiles) {
         const std::string path = Path::Join(DataDirectory(), name);
@@ -81,12 +83,21 @@ TEST_F(SaveFilesTest, OnlyTheGamesOwnSavesAndTemporaryFilesAreTouched) {
         return entries;
     };
     const std::map<std::string, std::string> foreign = everything();
-    const std::string ownTemporary = Path::Join(DataDirectory(), ".unfinished-profile_20240501085959000");
-    Files().Write(ownTemporary, "half a save");
+    // What a killed run leaves of the files that the game writes through a temporary one.
+    const std::vector<std::string> ownTemporaryFiles{
+        ".unfinished-profile_20240501085959000",
+        ".unfinished-preferences.json",
+        ".unfinished-notifications.json",
+    };
+    for (const std::string& name : ownTemporaryFiles) {
+        Files().Write(Path::Join(DataDirectory(), name), "half a file");
+    }
 
     EXPECT_FALSE(GameProfile::FileExists());
     GameProfile::InitializeStore();
-    EXPECT_FALSE(Files().FileExists(ownTemporary));
+    for (const std::string& name : ownTemporaryFiles) {
+        EXPECT_FALSE(Files().FileExists(Path::Join(DataDirectory(), name))) << name;
+    }
     for (int days = 1; days <= 11; ++days) {
         ASSERT_TRUE(SaveWithDays(days));
     }

@@ -84,6 +84,11 @@ void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes
     const std::string directory = Path::Directory(path);
     const std::string temporary = Path::Join(directory, std::string(UnfinishedPrefix) + Path::FileName(path));
     MakeDirectory(directory);
+    // Only a plain file under the temporary name is one that a killed run left. Anything else is the player's: a
+    // link would be written through and then renamed, and so it is neither written nor removed.
+    if (const Kind kind = KindOf(temporary); kind != Kind::Missing && kind != Kind::File) {
+        Fail("write", temporary, EEXIST);
+    }
     try {
         Write(temporary, bytes);
         if (LastWriteTime(temporary) < notBefore) {

@@ -48,7 +48,8 @@ public:
     std::string ReadAll(const std::string& path) const { return Read(path, DefaultMaxSize); }
 
     /// Writes through a temporary file, so that whatever happens `path` holds its old bytes or all of the new ones.
-    /// Its last-write time will be no earlier than `notBefore`, whatever the clock says.
+    /// Its last-write time will be no earlier than `notBefore`, whatever the clock says. When a link or a folder stands
+    /// under the temporary name, the write fails and leaves it alone.
     void WriteAtomically(const std::string& path, std::string_view bytes, DateTime notBefore = {});
     /// Removes the temporary files that a killed run left in a folder, for those files whose names `isOwnName` accepts.
     /// A player's file that only looks like one is kept.

@@ -17,6 +17,9 @@ struct JsonValue;
 /// though `HasKey` sees it, and it is written back as it was found until it is replaced.
 class Preferences {
 public:
+    /// The name of the device's preferences file in its data directory.
+    static constexpr const char* FileName = "preferences.json";
+
     Preferences(std::shared_ptr<FileSystem> files, std::string path);
 
     bool HasKey(const std::string& key);

@@ -6,6 +6,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/gzip.h"
+#include "engine/platform/notification_schedule.h"
 #include "game/profile/game_profile.h"
 
 namespace switchback {
@@ -70,6 +71,11 @@ bool TryWrite(const GameProfile& profile, const std::string& name, bool isCompre
     return isWritten;
 }
 
+/// The files that are written through a temporary file into the save folder: the saves, and the device's own two.
+bool IsWrittenAtomically(const std::string& name) {
+    return GameProfile::IsSaveName(name) || name == Preferences::FileName || name == NotificationSchedule::FileName;
+}
+
 void PruneAllBut(const std::string& newestPath) {
     std::vector<std::string> olderPaths = GameProfile::GetFilePaths();
     std::erase(olderPaths, newestPath);
@@ -96,7 +102,7 @@ bool GameProfile::IsSaveName(std::string_view name) {
 }
 
 void GameProfile::InitializeStore() {
-    Guarded([] { Files().RemoveUnfinishedWrites(DirectoryPath(), IsSaveName); });
+    Guarded([] { Files().RemoveUnfinishedWrites(DirectoryPath(), IsWrittenAtomically); });
 }
 
 bool GameProfile::FileExists() {

@@ -36,5 +36,27 @@ TEST_F(FileSystemTest, TellsAFreeNameFromOneThatCannotBeLookedAt) {
     EXPECT_THROW(disk.KindOf(PathOf("loop/save")), std::system_error);
 }
 
+TEST_F(FileSystemTest, AnAtomicWriteNeverGoesThroughWhatStandsUnderItsTemporaryName) {
+    DiskFileSystem disk;
+    disk.Write(PathOf("mine"), "my own");
+    std::filesystem::create_symlink(PathOf("mine"), PathOf(".unfinished-through link"));
+    std::filesystem::create_symlink("nothing", PathOf(".unfinished-through broken link"));
+    disk.MakeDirectory(PathOf(".unfinished-through folder"));
+
+    for (const std::string name : {"through link", "through broken link", "through folder"}) {
+        EXPECT_THROW(disk.WriteAtomically(PathOf(name), "new"), std::system_error) << name;
+        EXPECT_EQ(disk.KindOf(PathOf(name)), Kind::Missing) << name;
+        EXPECT_NE(disk.KindOf(PathOf(".unfinished-" + name)), Kind::Missing) << name;
+    }
+    EXPECT_EQ(disk.ReadAll(PathOf("mine")), "my own");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("nothing")));
+
+    // What a killed run left is the game's own, and is written over.
+    disk.Write(PathOf(".unfinished-left"), "half");
+    disk.WriteAtomically(PathOf("left"), "whole");
+    EXPECT_EQ(disk.ReadAll(PathOf("left")), "whole");
+    EXPECT_EQ(disk.KindOf(PathOf(".unfinished-left")), Kind::Missing);
+}
+
 }  // namespace
 }  // namespace switchback
