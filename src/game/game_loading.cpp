@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/levels/map_builder.h"
 #include "game/profile/game_profile.h"
+#include "game/profile/saved_amount.h"
 #include "services/account/cloud_sync.h"
 #include "services/analytics/analytics.h"
 #include "ui/root/game_ui.h"
@@ -52,6 +53,8 @@ void Game::LoadProfile() {
             return;
         }
         _profile->Version = Application::Version();
+        // Days are only ever added, so a count below 0 is damage; the count starts again.
+        MendSavedAmount(_profile->NumberOfDays, "NumberOfDays", Owner().Path());
 
         Log("Loading Player...");
         // A table finds out that its rows clash at its first use, which must not come later than this.

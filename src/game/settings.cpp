@@ -7,10 +7,12 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/localization.h"
 #include "engine/scene/application.h"
+#include "engine/scene/log.h"
 #include "game/game.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/crash_report_utils.h"
@@ -41,12 +43,33 @@ void Switch(const std::shared_ptr<AudioMixer>& mixer, const SoundGroup& group, b
     mixer->SetVolume(group.name, isOn ? group.volume : AudioMixer::SilentVolume);
 }
 
+/// A stored setting outside 0 to `highest`, or one that is no number, is damage from outside the game. It reads as
+/// the default, and the default is stored in its place so that the warning comes once.
+int ReadSetting(const char* key, int highest, int defaultValue) {
+    Preferences& preferences = CurrentPreferences();
+    if (!preferences.HasKey(key)) {
+        return defaultValue;
+    }
+    constexpr int Unreadable = -1;
+    const int stored = preferences.GetInt(key, Unreadable);
+    if (stored >= 0 && stored <= highest) {
+        return stored;
+    }
+    LogWarning(fmt::format("The setting \"{}\" is damaged; it reads as its default, {}, and is stored so.", key,
+                           defaultValue));
+    preferences.SetInt(key, defaultValue);
+    return defaultValue;
+}
+
+constexpr int SwitchOff = 0;
+constexpr int SwitchOn = 1;
+
 bool ReadSwitch(const char* key) {
-    return CurrentPreferences().GetInt(key, 1) != 0;
+    return ReadSetting(key, SwitchOn, SwitchOn) == SwitchOn;
 }
 
 void WriteSwitch(const char* key, bool isOn) {
-    CurrentPreferences().SetInt(key, isOn ? 1 : 0);
+    CurrentPreferences().SetInt(key, isOn ? SwitchOn : SwitchOff);
 }
 
 /// A level that was entered with the music off never started its own.
@@ -123,8 +146,8 @@ void Settings::SetUseHaptics(bool useHaptics) {
 }
 
 Settings::GraphicsQualityType Settings::GraphicsQuality() const {
-    return static_cast<GraphicsQualityType>(
-        CurrentPreferences().GetInt(GraphicSaveString, static_cast<int>(GraphicsQualityType::Normal)));
+    return static_cast<GraphicsQualityType>(ReadSetting(GraphicSaveString, static_cast<int>(GraphicsQualityType::High),
+                                                        static_cast<int>(GraphicsQualityType::Normal)));
 }
 
 void Settings::SetGraphicsQuality(GraphicsQualityType quality) {

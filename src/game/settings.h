@@ -28,7 +28,8 @@ public:
     void CheckFields() const override;
     void Operations(OperationVisitor& operation) override;
 
-    // The stored values. These setters apply nothing.
+    // The stored values. These setters apply nothing. A stored value that is damaged reads as the default, which takes
+    // its place in the preferences.
     bool UseMusic() const;
     void SetUseMusic(bool useMusic);
     bool UseSFX() const;

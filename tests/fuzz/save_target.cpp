@@ -32,7 +32,8 @@ void MakeOnlySave(std::string_view bytes) {
         files.Remove(path);
     }
     const bool isPacked = bytes.starts_with("\x1F\x8B");
-    files.Write(Path::Join(GameProfile::DirectoryPath(), "profile_1"), isPacked ? bytes : Gzip::Compress(bytes));
+    files.Write(Path::Join(GameProfile::DirectoryPath(), "profile_20240501085959000"),
+                isPacked ? bytes : Gzip::Compress(bytes));
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(DataTablesTest, RowsOfLostDataAreDroppedAtFirstUse) {
 
 TEST_F(DataTablesTest, TwoRowsOfOneAssetAreAnErrorEveryTimeButASetPutsUpWithThem) {
     DataCountTable<HikerData> counts;
-    FromJson(R"({"_slots": [{"_data": {"_dataId": "HIKER.Ann"}}, {"_data": {"_dataId": "HIKER.Ann"}}]})", counts);
+    FromJson(R"({"_slots": [{"_data": {"_dataId": "HIKER.Ann"}, "_count": 1},
+                            {"_data": {"_dataId": "HIKER.Ann"}, "_count": 2}]})",
+             counts);
     EXPECT_THROW(counts.Count(), ArgumentError);
     EXPECT_THROW(counts.GetDataCount(bob), ArgumentError);
 
@@ -85,6 +87,27 @@ TEST_F(DataTablesTest, CountsStayBetweenZeroAndTheLargestInt) {
     EXPECT_EQ(table.TotalDataCount(), 5);
     EXPECT_EQ(ToJson(table), R"({"_slots":[{"_data":{"_dataId":"HIKER.Bob"},"_count":5}]})");
     EXPECT_THROW(table.GetDataCount(nullptr), ArgumentError);
+}
+
+TEST_F(DataTablesTest, SavedRowsWithoutACountAreDroppedWithAWarningAtFirstUse) {
+    for (const int damaged : {0, -1, -500, std::numeric_limits<int>::min()}) {
+        const std::size_t linesBefore = LogLines().size();
+        DataCountTable<HikerData> table;
+        FromJson(fmt::format(R"({{"_slots": [{{"_data": {{"_dataId": "HIKER.Ann"}}, "_count": {}}},
+                                             {{"_data": {{"_dataId": "HIKER.Bob"}}, "_count": 3}},
+                                             {{"_data": {{"_dataId": "HIKER.Ann"}}, "_count": 2}}]}})",
+                             damaged),
+                 table);
+        EXPECT_EQ(table.TotalDataCount(), 5) << damaged;
+        EXPECT_EQ(table.GetDataCount(ann), 2) << damaged;
+        EXPECT_EQ(table.Remove(ann, 2), 2) << damaged;
+        EXPECT_EQ(table.Count(), 1) << damaged;
+        EXPECT_THAT(std::span(LogLines()).subspan(linesBefore),
+                    ElementsAre(fmt::format("DataCountTable ► Remove row of data id 'HIKER.Ann' of type "
+                                            "'HikerData' with a count of {}",
+                                            damaged)));
+        EXPECT_EQ(ToJson(table), R"({"_slots":[{"_data":{"_dataId":"HIKER.Bob"},"_count":3}]})") << damaged;
+    }
 }
 
 TEST_F(DataTablesTest, AnEnumerationEndsAtAChangeAndLeavesTheTableUsable) {

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(GameLoadingTest, BootsThroughTheLoadingScreenAndRestoresItsSave) {
-    Files().Write(DataDirectory() + "/.unfinished-profile_1", "half a save");
+    Files().Write(DataDirectory() + "/.unfinished-profile_20240501085959000", "half a save");
     ProvideLevel(R"({"overrides": {"Spawn": {"position": [3, 0, 4]}}})");
     Boot();
 
@@ -50,7 +50,7 @@ TEST_F(GameLoadingTest, BootsThroughTheLoadingScreenAndRestoresItsSave) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(GameUI::Instance().FadeScreenColor().a, 0);
     EXPECT_LT(Distance(PlayerPosition(), Vector3(3, 0, 4)), 0.2f);
-    EXPECT_FALSE(Files().FileExists(DataDirectory() + "/.unfinished-profile_1"));
+    EXPECT_FALSE(Files().FileExists(DataDirectory() + "/.unfinished-profile_20240501085959000"));
 
     GiveMoney(42);
     Game::Instance().TutorialProgression().SetIsDone("ExampleTuto", true);
@@ -120,8 +120,8 @@ TEST_F(GameLoadingTest, WhateverKeepsTheLevelFromLoadingStopsTheGameForGood) {
              Case{R"("NormalLevels": {"_rows": [{"GameLevelData": {"_dataId": "LEVEL.Mountain"}},
                                                 {"GameLevelData": {"_dataId": "LEVEL.Mountain"}}]})",
                   "{}"},
-             Case{R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}},
-                                                     {"_data": {"_dataId": "ITEM.Money"}}]}})",
+             Case{R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}, "_count": 5},
+                                                     {"_data": {"_dataId": "ITEM.Money"}, "_count": 7}]}})",
                   "{}"},
          }) {
         SCOPED_TRACE(std::string(save) + level);

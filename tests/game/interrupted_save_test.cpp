@@ -63,7 +63,9 @@ protected:
 
 TEST_F(InterruptedSaveTest, NothingIsPrunedUntilTheNewSaveIsOnTheDisk) {
     std::vector<Operation> changes = TraceSave();
-    std::erase_if(changes, [](Operation step) { return step == Operation::List || step == Operation::ReadDate; });
+    std::erase_if(changes, [](Operation step) {
+        return step == Operation::List || step == Operation::Probe || step == Operation::ReadDate;
+    });
     EXPECT_THAT(changes, testing::ElementsAre(Operation::MakeDirectory, Operation::Write, Operation::SetDate,
                                               Operation::FlushFile, Operation::Rename, Operation::FlushDirectory,
                                               Operation::Remove));

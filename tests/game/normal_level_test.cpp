@@ -4,6 +4,8 @@
 #include "navigation/service/navigation.h"
 #include "ui/display/ui_poolable_image.h"
 #include "ui/root/game_ui.h"
+#include "world/camps/tent.h"
+#include "world/economy/spend_area_interactable.h"
 #include "world/economy/terraformable_interactable.h"
 #include "world/items/item_data.h"
 #include "world/items/item_object.h"
@@ -83,6 +85,49 @@ TEST_F(NormalLevelTest, TheRecordKeepsTheRowsThatHaveAnObjectAndGainsThoseThatAr
               R"("ItemDataIDs":[],"Values":[],"TotalValue":0}],"Objectives":{"CompletedObjectivesIndex":0},)"
               R"("CoordinateMin":{"x":0,"y":2},"CoordinateSize":{"x":3,"y":2},)"
               R"("RequiredMoneyLefts":[10,0,0,0,0,20],"ExpPoints":0})");
+}
+
+TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAndReadAsNothing) {
+    WriteSave(R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}, "_count": -500},
+                                                  {"_data": {"_dataId": "ITEM.Gem"}, "_count": 0}]}},
+        "NumberOfDays": -4,
+        "NormalLevels": {"_rows": [{"GameLevelData": {"_dataId": "LEVEL.Mountain"},
+            "Camps": [{"Tents": [{"UseLeft": -1, "Upgrade": {"Rank": -2, "MoneySpent": -5}}]}],
+            "SpendAreas": [{"VGuid": {"_value": "00000000-0000-0000-0000-000000000003"}, "MoneySpent": -7}],
+            "RefillPoints": [{"VGuid": {"_value": "00000000-0000-0000-0000-000000000001"}, "ItemsCount": -4}],
+            "MoneyStacks": [{"VGuid": {"_value": "00000000-0000-0000-0000-000000000002"},
+                             "ItemDataIDs": ["ITEM.Money"], "Values": [1, 1], "TotalValue": -40}],
+            "Objectives": {"CompletedObjectivesIndex": -3},
+            "CoordinateMin": {"x": 0, "y": 2}, "CoordinateSize": {"x": 3, "y": 2},
+            "RequiredMoneyLefts": [-10, 0, 0, 0, 0, 20], "ExpPoints": -20}]})");
+    Content::Provide("levels/Mountain.json", R"({"template": "templates/testing/saved_things", "name": "Mountain"})");
+    LoadMainScene();
+    WaitUntilPlayable();
+
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Player().Inventory().Items().Count(), 0);
+    const Tent::GameProfile& tent = *Record().Camps.at(0)->Tents.at(0);
+    EXPECT_EQ(tent.UseLeft, 0);
+    EXPECT_EQ(tent.Upgrade->Rank, 0);
+    EXPECT_EQ(tent.Upgrade->MoneySpent, 0);
+    EXPECT_EQ(InLevel<SpendAreaInteractable>()->RequireMoneyLeft(), InLevel<SpendAreaInteractable>()->Cost());
+    EXPECT_EQ(Record().RefillPoints.at(0)->ItemsCount, 0);
+    EXPECT_EQ(Record().MoneyStacks.at(0)->TotalValue, 0);
+    EXPECT_GE(Record().Objectives->CompletedObjectivesIndex, 0);
+    EXPECT_EQ(Level().ExpPoints(), 0);
+    EXPECT_EQ(Game::Instance().NumberOfDays(), 0);
+    // A debt below nothing is more than settled: the tile opens, and is saved as paid.
+    EXPECT_TRUE(InLevel<TerraformableInteractable>("Near")->IsUnlocked());
+    Game::Instance().SaveProfile();
+    EXPECT_THAT(*Record().RequiredMoneyLefts, ElementsAre(0, 0, 0, 0, 0, 20));
+
+    const auto logged = [this](std::string_view text) {
+        return std::ranges::count_if(LogLines(), [text](auto& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(logged("DataCountTable ► Remove row of data id 'ITEM."), 2);
+    EXPECT_EQ(logged("which cannot be below 0; it is read as 0."), 10);
+    EXPECT_TRUE(HasLogged("The save holds MoneySpent -7 for 'Mountain/"));
+    EXPECT_TRUE(HasLogged("The save holds NumberOfDays -4 for 'Game'"));
 }
 
 TEST_F(NormalLevelTest, ARecordOfAnotherGridIsCarriedOverByCoordinates) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+
 #include "game/profile/game_profile_migration.h"
 #include "game/profile/migration_tables.h"
 #include "game/save_test.h"
@@ -26,14 +29,112 @@ TEST_F(SaveFilesTest, ASaveIsGzippedJsonNamedAfterItsTime) {
 }
 
 TEST_F(SaveFilesTest, TheNewSaveIsTheNewestOfTenEvenWithTheClockSetBack) {
+    std::vector<std::string> paths;
     for (int days = 1; days <= 12; ++days) {
-        WriteSave(fmt::format(R"("NumberOfDays": {})", days));
+        paths.push_back(WriteSave(fmt::format(R"("NumberOfDays": {})", days)));
     }
     ASSERT_TRUE(SaveWithDays(99));
 
     EXPECT_EQ(SaveCount(), 10);
     EXPECT_EQ(NewestSave()->NumberOfDays, 99);
-    EXPECT_EQ(Path::FileName(GameProfile::GetFilePaths().back()), "profile_4");
+    EXPECT_EQ(GameProfile::GetFilePaths().back(), paths[3]);
+}
+
+TEST_F(SaveFilesTest, OnlyTheGamesOwnSavesAndTemporaryFilesAreTouched) {
+    // Each would load, and rank first, if it were taken for a save.
+    const std::string alike = Gzip::Compress(R"({"Version": "1.0.0", "NumberOfDays": 666})");
+    const std::vector<std::string> foreignFiles{
+        "profile",
+        "profile_",
+        "profile_backup",
+        "profile_notes.txt",
+        "profile_2024050109000000",
+        "profile_202405010900000000",
+        "profile_2024050109000000x",
+        "profile-20240501090000000",
+        ".unfinished-profile_backup",
+        ".unfinished-notes",
+        ".unfinished-Player.log",
+        ".unfinished-preferences",
+    };
+    for (const std::string& name : foreignFiles) {
+        const std::string path = Path::Join(DataDirectory(), name);
+        Files().Write(path, alike);
+        Files().SetLastWriteTime(path, DateTime(2200, 1, 1));
+    }
+    // The game writes no links, so these are the player's: one to a save elsewhere, where the clock would put the
+    // first new save, and one to nothing, where the second would go.
+    const std::string elsewhere = Path::Join(DataDirectory(), "elsewhere/save");
+    Files().MakeDirectory(Path::Directory(elsewhere));
+    Files().Write(elsewhere, alike);
+    std::filesystem::create_symlink(elsewhere, Path::Join(DataDirectory(), "profile_20240501090000000"));
+    std::filesystem::create_symlink("nothing", Path::Join(DataDirectory(), "profile_20240501090000001"));
+
+    const auto everything = [&] {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataDirectory())) {
+            const std::string path = entry.path();
+            if (entry.is_symlink()) {
+                entries[path] = "link to " + std::filesystem::read_symlink(path).string();
+            } else if (entry.is_regular_file()) {
+                entries[path] = fmt::format("{} at {}", Files().ReadAll(path), Files().LastWriteTime(path).Ticks());
+            }
+        }
+        return entries;
+    };
+    const std::map<std::string, std::string> foreign = everything();
+    // What a killed run leaves of the files that the game writes through a temporary one.
+    const std::vector<std::string> ownTemporaryFiles{
+        ".unfinished-profile_20240501085959000",
+        ".unfinished-preferences.json",
+        ".unfinished-notifications.json",
+    };
+    for (const std::string& name : ownTemporaryFiles) {
+        Files().Write(Path::Join(DataDirectory(), name), "half a file");
+    }
+
+    EXPECT_FALSE(GameProfile::FileExists());
+    GameProfile::InitializeStore();
+    for (const std::string& name : ownTemporaryFiles) {
+        EXPECT_FALSE(Files().FileExists(Path::Join(DataDirectory(), name))) << name;
+    }
+    for (int days = 1; days <= 11; ++days) {
+        ASSERT_TRUE(SaveWithDays(days));
+    }
+    GameProfile::DeleteFile("profile");
+    GameProfile::DeleteFile("profile_20240501090000000");
+
+    EXPECT_EQ(SaveCount(), 10);
+    EXPECT_EQ(NewestSave()->NumberOfDays, 11);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    std::map<std::string, std::string> left = everything();
+    for (const std::string& path : GameProfile::GetFilePaths()) {
+        left.erase(path);
+    }
+    EXPECT_EQ(left, foreign);
+}
+
+TEST_F(SaveFilesTest, ANameThatCannotBeLookedAtIsNeverSavedOver) {
+    const std::string taken = WriteSave(R"("NumberOfDays": 1)");
+    Clock().SetUtcNow(Files().LastWriteTime(taken));
+    const std::string bytes = Files().ReadAll(taken);
+
+    // Only the look at the new save's name fails.
+    CurrentDevice().files = std::make_shared<FaultyFileSystem>([isFirst = true](Operation operation) mutable {
+        if (operation == Operation::Probe && std::exchange(isFirst, false)) {
+            FaultyFileSystem::Fail();
+        }
+    });
+    EXPECT_FALSE(SaveWithDays(2));
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_TRUE(HasLogged(fmt::format("Cannot tell whether '{}' is taken", Path::FileName(taken))));
+    EXPECT_EQ(Files().ReadAll(taken), bytes);
+    EXPECT_EQ(SaveCount(), 1);
+
+    EXPECT_TRUE(SaveWithDays(3));
+    EXPECT_EQ(Files().ReadAll(taken), bytes);
+    EXPECT_EQ(SaveCount(), 2);
+    EXPECT_EQ(NewestSave()->NumberOfDays, 3);
 }
 
 TEST_F(SaveFilesTest, AFailedSaveLeavesEveryOtherFileAsItWas) {

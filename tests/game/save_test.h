@@ -14,16 +14,18 @@ protected:
     static FileSystem& Files() { return *CurrentDevice().files; }
     static SimulatedClock& Clock() { return static_cast<SimulatedClock&>(*CurrentDevice().clock); }
 
-    /// Each is newer than the one before, and dated as if the clock had since been set back by years.
-    void WriteSaveBytes(const std::string& bytes) {
-        const std::string path = Path::Join(DataDirectory(), fmt::format("profile_{}", ++_saveCount));
+    /// Each is newer than the one before, and named and dated as if the clock had since been set back by years.
+    std::string WriteSaveBytes(const std::string& bytes) {
+        const DateTime date = DateTime(2100, 1, 1) + TimeSpan::FromMinutes(++_saveCount);
+        const std::string path = Path::Join(DataDirectory(), "profile_" + date.Format(GameProfile::StampFormat));
         Files().Write(path, bytes);
-        Files().SetLastWriteTime(path, DateTime(2100, 1, 1) + TimeSpan::FromMinutes(_saveCount));
+        Files().SetLastWriteTime(path, date);
+        return path;
     }
 
     /// A sound save on the test level; `keys` are added to it or replace its own.
-    void WriteSave(const std::string& keys) {
-        WriteSaveBytes(
+    std::string WriteSave(const std::string& keys) {
+        return WriteSaveBytes(
             Gzip::Compress(R"({"Version": "1.0.0", "CurrentLevel": {"_dataId": "LEVEL.Mountain"}, )" + keys + "}"));
     }
 

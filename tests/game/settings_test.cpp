@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/device/preferences.h"
 #include "engine/platform/crash_metadata.h"
 #include "engine/platform/haptics.h"
 #include "support/game_test.h"
@@ -31,6 +32,60 @@ TEST_F(SettingsTest, ResolutionsFollowTheScreen) {
         Step();
         EXPECT_EQ(settings->HDResolution(), high);
         EXPECT_EQ(CurrentDevice().display.resolution, standard);
+    }
+}
+
+TEST_F(SettingsTest, ADamagedValueReadsAsItsDefaultAndIsStoredSo) {
+    // Every setting away from its default, so that a default can only come from the damaged one.
+    const std::map<std::string, int> kept{{"UseMusic", 0}, {"UseSFX", 0}, {"UseHaptics", 0}, {"GraphicType", 0}};
+    const std::map<std::string, int> defaults{{"UseMusic", 1}, {"UseSFX", 1}, {"UseHaptics", 1}, {"GraphicType", 1}};
+    struct Case {
+        const char* key;
+        const char* damaged;
+    };
+    for (const auto& [damagedKey, damaged] :
+         {Case{"GraphicType", "7"}, Case{"GraphicType", "-1"}, Case{"GraphicType", "4294967296"},
+          Case{"GraphicType", R"("High")"}, Case{"UseMusic", "2"}, Case{"UseMusic", "99999999999999999999"},
+          Case{"UseSFX", "-1"}, Case{"UseSFX", "1.5"}, Case{"UseHaptics", R"("off")"}}) {
+        SCOPED_TRACE(fmt::format("{}: {}", damagedKey, damaged));
+        Restart();
+        std::string file = R"({"Other": "kept")";
+        for (const auto& [key, value] : kept) {
+            file += fmt::format(R"(, "{}": {})", key, key == damagedKey ? damaged : std::to_string(value));
+        }
+        const std::string path = Path::Join(DataDirectory(), "preferences.json");
+        CurrentDevice().files->Write(path, file + "}");
+        const std::size_t lineCount = LogLines().size();
+
+        const Ref<Settings> settings = Build(R"({"Settings": {"_audioMixer": "data/mixer.json"}})")->Find<Settings>();
+        Step();
+        const std::map<std::string, int> read{{"UseMusic", settings->UseMusic()},
+                                              {"UseSFX", settings->UseSFX()},
+                                              {"UseHaptics", settings->UseHaptics()},
+                                              {"GraphicType", static_cast<int>(settings->GraphicsQuality())}};
+        Preferences onDisk(CurrentDevice().files, path);
+        for (const auto& [key, value] : kept) {
+            const int expected = key == damagedKey ? defaults.at(key) : value;
+            EXPECT_EQ(read.at(key), expected) << key;
+            EXPECT_EQ(onDisk.GetInt(key, -1), expected) << key;
+        }
+        EXPECT_EQ(onDisk.GetString("Other"), "kept");
+        const auto warnings =
+            std::count_if(LogLines().begin() + static_cast<std::ptrdiff_t>(lineCount), LogLines().end(),
+                          [&](const std::string& line) {
+                              return line.find(fmt::format(R"("{}" is damaged)", damagedKey)) != std::string::npos;
+                          });
+        EXPECT_EQ(warnings, 1);
+
+        const bool isEco = read.at("GraphicType") == static_cast<int>(Quality::Eco);
+        const DisplaySettings& display = CurrentDevice().display;
+        EXPECT_EQ(display.targetFrameRate, isEco ? 45 : 300);
+        EXPECT_EQ(display.shadows, isEco ? ShadowMode::None : ShadowMode::Hard);
+        EXPECT_EQ(display.resolution, settings->SDResolution());
+        EXPECT_EQ(display.verticalSyncCount, 0);
+        EXPECT_EQ(VolumeOf("Background"), read.at("UseMusic") ? -20 : -80);
+        EXPECT_EQ(VolumeOf("SFX"), read.at("UseSFX") ? 0 : -80);
+        EXPECT_EQ(Haptics::Enabled(), read.at("UseHaptics") != 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "foundation/identifiers/vguid.h"
 #include "foundation/physics/trigger_listeners.h"
 #include "navigation/service/navigation.h"
@@ -228,6 +229,36 @@ TEST_F(MountainTest, PlayersShortCutsAndTheEdgesOfTheParkWork) {
         RunFor(3);
         EXPECT_NEAR(PlayerPosition().y, trip.endHeight, 0.2f) << PlayerPosition().x << ", " << PlayerPosition().z;
     }
+}
+
+TEST_F(MountainTest, ThePineBesideTheLastRampStepsAsideWhileTheCameraIsOverTheRamp) {
+    OpenEverything();
+    ASSERT_TRUE(RunUntil([] { return !GameCamera::Instance().IsPlayingPan(); }));
+    const Ref<Transform> pine = InLevel<Transform>("Summit/RampPine/Model");
+    for (const auto& [place, isShown] :
+         {std::pair{Vector3(-4.33f, 16.5f, 82.5f), true}, std::pair{Vector3(-1.6f, 17, 85.6f), false},
+          std::pair{Vector3(0, 18, 91), true}}) {
+        WarpPlayer(place);
+        RunFor(3);  // The camera catches up with a warp in a second or two.
+        EXPECT_EQ(pine->Owner().IsActiveInHierarchy(), isShown) << place.x << ", " << place.z;
+    }
+}
+
+TEST_F(MountainTest, ABuildingShowsItsGhostWhileThePlayerStandsOnItsSpendArea) {
+    const Ref<Building> rental = InLevel<Building>("Meadow/Rental");
+    Open(ChainOf(rental->GetUnlockableDependant()->Dependency()));
+    Level().RefreshUnlockables();
+    ASSERT_TRUE(RunUntil([] { return !GameCamera::Instance().IsPlayingPan(); }));
+    const Ref<Renderer> ghost = rental->Owner().FindChild("Site/Ghost")->FindInChildren<Renderer>();
+    const Vector3 area = rental->GetSpendAreaInteractable()->GetTransform().Position();
+    EXPECT_FALSE(ghost->Enabled());
+
+    WarpPlayer(area);
+    RunFor(1);
+    EXPECT_TRUE(ghost->Enabled());
+    WarpPlayer(area + Vector3(0, 0, -4));
+    RunFor(1);
+    EXPECT_FALSE(ghost->Enabled());
 }
 
 }  // namespace

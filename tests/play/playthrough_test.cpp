@@ -1,8 +1,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/device/device.h"
+#include "engine/device/gzip.h"
 #include "engine/scene/log.h"
 #include "play/level_queries.h"
 #include "play/play_record.h"
@@ -18,6 +22,73 @@ using testing::IsEmpty;
 using testing::Le;
 
 constexpr double Minute = 60;
+constexpr std::size_t LargestSave = 64 << 20;
+
+using Json = nlohmann::ordered_json;
+
+bool IsDamageWarning(const std::string& text) {
+    return text.find("cannot be below 0; it is read as") != std::string::npos ||
+           text.starts_with("DataCountTable ► Remove row of data id");
+}
+
+/// Puts a count below 1 into the player's table, and an amount below 0 wherever the level's record keeps one. Returns
+/// how many values it spoilt.
+int Spoil(Json& save) {
+    int spoilt = 0;
+    const auto spoil = [&spoilt](Json& value, int damage) {
+        value = damage;
+        ++spoilt;
+    };
+    Json& items = save["Player"]["Items"]["_slots"] = Json::array();
+    items.push_back({{"_data", {{"_dataId", "ITEM.Money"}}}, {"_count", -500}});
+    items.push_back({{"_data", {{"_dataId", "ITEM.Towel"}}}, {"_count", 0}});
+    spoilt += 2;
+
+    Json& level = save["NormalLevels"]["_rows"][0];
+    for (Json& area : level["SpendAreas"]) {
+        spoil(area["MoneySpent"], -500);
+    }
+    for (Json& camp : level["Camps"]) {
+        for (Json& tent : camp["Tents"]) {
+            spoil(tent["UseLeft"], -2);
+            spoil(tent["Upgrade"]["Rank"], -1);
+            spoil(tent["Upgrade"]["MoneySpent"], -500);
+        }
+    }
+    for (Json& shelf : level["RefillPoints"]) {
+        spoil(shelf["ItemsCount"], -7);
+    }
+    for (Json& stack : level["MoneyStacks"]) {
+        spoil(stack["TotalValue"], -40);
+    }
+    spoil(level["Objectives"]["CompletedObjectivesIndex"], -2);
+    spoil(level["ExpPoints"], -20);
+    for (Json& owed : level["RequiredMoneyLefts"]) {
+        if (owed > 0) {
+            spoil(owed, -5);
+            break;
+        }
+    }
+    return spoilt;
+}
+
+/// The keys of a save that hold a count below 1 or an amount below 0.
+std::vector<std::string> FindDamage(const Json& json, const std::string& key = "") {
+    static const std::set<std::string> amounts{"MoneySpent", "UseLeft",           "Rank",
+                                               "ItemsCount", "TotalValue",        "CompletedObjectivesIndex",
+                                               "ExpPoints",  "RequiredMoneyLefts"};
+    std::vector<std::string> damage;
+    if (json.is_number() && (key == "_count" ? json < 1 : amounts.contains(key) && json < 0)) {
+        damage.push_back(key);
+    }
+    if (!json.is_structured()) {
+        return damage;
+    }
+    for (const auto& [name, value] : json.items()) {
+        std::ranges::move(FindDamage(value, json.is_array() ? key : name), std::back_inserter(damage));
+    }
+    return damage;
+}
 
 /// The autoplayer on the shipped mountain, from an empty data directory.
 class PlaythroughTest : public testing::Test {
@@ -33,8 +104,13 @@ protected:
         _simulation.reset();
         _simulation.emplace(MakeSimulatedDevice(_dataDirectory, seed), EngineOptions{.printsLog = false});
         // The game mends some faults of a level with only a warning, such as a hiker who is cut off from the exit.
-        MessageLogged().Subscribe(
-            _logListener, [](const LogMessage& message) { EXPECT_NE(message.type, LogType::Warning) << message.text; });
+        MessageLogged().Subscribe(_logListener, [this](const LogMessage& message) {
+            if (message.type == LogType::Warning && _savesAreDamaged && IsDamageWarning(message.text)) {
+                ++_damageWarnings;
+            } else {
+                EXPECT_NE(message.type, LogType::Warning) << message.text;
+            }
+        });
         _simulation->StartPlaying();
         for (int frame = 0; frame < 10 * Simulation::FramesPerSecond && !_simulation->HasLevel(); ++frame) {
             _simulation->Step();
@@ -52,7 +128,33 @@ protected:
         }
     }
 
+    /// Removes every save but the newest, and gives that one's path.
+    std::filesystem::path KeepOnlyTheNewestSave() const {
+        std::vector<std::filesystem::path> saves;
+        for (const auto& entry : std::filesystem::directory_iterator(_dataDirectory)) {
+            if (entry.path().filename().string().starts_with("profile_")) {
+                saves.push_back(entry.path());
+            }
+        }
+        std::ranges::sort(saves);  // Named after the time of writing.
+        for (std::size_t i = 0; i + 1 < saves.size(); ++i) {
+            std::filesystem::remove(saves[i]);
+        }
+        return saves.back();
+    }
+
+    static Json ReadSave(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return Json::parse(Gzip::Decompress(std::string(std::istreambuf_iterator<char>(file), {}), LargestSave));
+    }
+
+    static void WriteSave(const std::filesystem::path& path, const Json& save) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << Gzip::Compress(save.dump());
+    }
+
     const std::string _dataDirectory = fmt::format("{}switchback-playthrough-{}", testing::TempDir(), getpid());
+    bool _savesAreDamaged = false;
+    int _damageWarnings = 0;
     Object _logListener;
     std::optional<Simulation> _simulation;
     std::optional<PlayRecord> _record;
@@ -97,6 +199,30 @@ TEST_F(PlaythroughTest, WholeMountainOpensWithinTheHourAndEverybodyWorks) {
     EXPECT_EQ(report.moneyUnaccounted, 0);
     EXPECT_GE(report.hikersAtSummit, 10);
     EXPECT_LE(report.oldestHikerSeconds, 15 * Minute);
+}
+
+TEST_F(PlaythroughTest, ASaveWithCountsAndAmountsBelowNothingLoadsAsNothingAndTheMoneyStillAddsUp) {
+    ASSERT_NO_FATAL_FAILURE(Start(3));
+    Play(2 * Minute);
+    _simulation->Quit();
+    const std::filesystem::path save = KeepOnlyTheNewestSave();
+    Json spoilt = ReadSave(save);
+    const int damage = Spoil(spoilt);
+    WriteSave(save, spoilt);
+
+    _savesAreDamaged = true;
+    ASSERT_NO_FATAL_FAILURE(Start(3));
+    EXPECT_EQ(_simulation->MakeReport().wallet, 0);
+    EXPECT_EQ(_damageWarnings, damage);
+
+    Play(3 * Minute);
+    _simulation->Quit();
+    const Report report = _simulation->MakeReport();
+    EXPECT_EQ(report.errors, 0);
+    EXPECT_GT(report.moneyMinted, 0);
+    EXPECT_EQ(report.moneyUnaccounted, 0);
+    EXPECT_GE(report.wallet, 0);
+    EXPECT_THAT(FindDamage(ReadSave(KeepOnlyTheNewestSave())), IsEmpty());
 }
 
 }  // namespace

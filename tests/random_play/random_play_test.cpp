@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/widgets/canvas/canvas.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/graphics/graphic.h"
 #include "engine/widgets/pointer/hit_test.h"
 #include "foundation/interaction/interactable.h"
@@ -284,8 +285,11 @@ private:
         LiftAll();
         const std::vector<Ref<Control>> controls = ControlsInReach();
         const auto close = std::ranges::find(controls, "Close", &Control::Name);
+        const auto lookAround = std::ranges::find(controls, "Observation", &Control::Name);
         if (close != controls.end()) {
             QueueTap(*close);
+        } else if (lookAround != controls.end() && (*lookAround)->Owner().Find<Toggle>()->IsOn()) {
+            QueueTap(*lookAround);  // The free camera takes the drags that would walk.
         } else if (!controls.empty() && !GameUI::Instance().ActiveMenus().empty()) {
             QueueTap(_dice.OneOf(controls));
         }

@@ -143,7 +143,9 @@ TEST_F(ServicesTest, EventsAreTranslatedForThePublisher) {
                 testing::IsSupersetOf({"Analytics ► TutorialStepStarted(1)",
                                        "Analytics ► SocialClickedDiscord()\nSocial:ClickedDiscord",
                                        "Analytics ► ResourceChanged(Sink, Coin, -2.5, 8, Other, Unknown, Unknown)"}));
-    EXPECT_THAT(CurrentDevice().files->ReadAll(AnalyticsLog::FilePath()), testing::ContainsRegex(R"("score": ?42)"));
+    const std::string delivered = CurrentDevice().files->ReadAll(AnalyticsLog::FilePath());
+    EXPECT_THAT(delivered, testing::ContainsRegex(R"("score": ?42)"));
+    EXPECT_THAT(delivered, testing::ContainsRegex(R"("flow_type": ?2,.*"reason": ?5)"));
 }
 
 TEST_F(ServicesTest, NothingGoesOnForAnOwnerThatIsGone) {

@@ -12,7 +12,18 @@ namespace switchback {
 /// The real disk, except that a test decides what happens before each operation.
 class FaultyFileSystem : public DiskFileSystem {
 public:
-    enum class Operation { List, ReadDate, MakeDirectory, Write, SetDate, FlushFile, Rename, FlushDirectory, Remove };
+    enum class Operation {
+        List,
+        Probe,
+        ReadDate,
+        MakeDirectory,
+        Write,
+        SetDate,
+        FlushFile,
+        Rename,
+        FlushDirectory,
+        Remove
+    };
 
     explicit FaultyFileSystem(std::function<void(Operation)> before) : _before(std::move(before)) {}
     /// This one operation always fails.
@@ -30,6 +41,10 @@ public:
     std::vector<std::string> ListFiles(const std::string& directory) const override {
         _before(Operation::List);
         return DiskFileSystem::ListFiles(directory);
+    }
+    Kind KindOf(const std::string& path) const override {
+        _before(Operation::Probe);
+        return DiskFileSystem::KindOf(path);
     }
     DateTime LastWriteTime(const std::string& path) const override {
         _before(Operation::ReadDate);

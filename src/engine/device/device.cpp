@@ -36,7 +36,7 @@ Device MakeDeviceWithDataIn(std::string dataDirectory) {
     device.dataDirectory = std::move(dataDirectory);
     device.files = std::make_shared<DiskFileSystem>();
     device.preferences =
-        std::make_shared<Preferences>(device.files, Path::Join(device.dataDirectory, "preferences.json"));
+        std::make_shared<Preferences>(device.files, Path::Join(device.dataDirectory, Preferences::FileName));
     device.clipboard = std::make_shared<Clipboard>();
     device.vibrator = std::make_shared<Vibrator>();
     try {

@@ -84,6 +84,11 @@ void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes
     const std::string directory = Path::Directory(path);
     const std::string temporary = Path::Join(directory, std::string(UnfinishedPrefix) + Path::FileName(path));
     MakeDirectory(directory);
+    // Only a plain file under the temporary name is one that a killed run left. Anything else is the player's: a
+    // link would be written through and then renamed, and so it is neither written nor removed.
+    if (const Kind kind = KindOf(temporary); kind != Kind::Missing && kind != Kind::File) {
+        Fail("write", temporary, EEXIST);
+    }
     try {
         Write(temporary, bytes);
         if (LastWriteTime(temporary) < notBefore) {
@@ -102,10 +107,13 @@ void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes
     Flush(directory);
 }
 
-void FileSystem::RemoveUnfinishedWrites(const std::string& directory) {
+void FileSystem::RemoveUnfinishedWrites(const std::string& directory,
+                                        const std::function<bool(const std::string& name)>& isOwnName) {
     for (const std::string& name : ListFiles(directory)) {
-        if (name.starts_with(UnfinishedPrefix)) {
-            Remove(Path::Join(directory, name));
+        const std::string path = Path::Join(directory, name);
+        if (name.starts_with(UnfinishedPrefix) && isOwnName(name.substr(UnfinishedPrefix.size())) &&
+            KindOf(path) == Kind::File) {
+            Remove(path);
         }
     }
 }
@@ -113,6 +121,21 @@ void FileSystem::RemoveUnfinishedWrites(const std::string& directory) {
 bool DiskFileSystem::FileExists(const std::string& path) const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+FileSystem::Kind DiskFileSystem::KindOf(const std::string& path) const {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        // A name under a file is as free as a missing one: nothing can stand there.
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return Kind::Missing;
+        }
+        Fail("look at", path);
+    }
+    if (S_ISREG(status.st_mode)) {
+        return Kind::File;
+    }
+    return S_ISLNK(status.st_mode) ? Kind::Link : Kind::Other;
 }
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& directory) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,15 @@ class FileSystem {
 public:
     static constexpr std::size_t DefaultMaxSize = std::size_t{64} << 20;
 
+    /// What stands under a name. A link is a link, wherever it points.
+    enum class Kind { Missing, File, Link, Other };
+
     virtual ~FileSystem() = default;
 
+    /// False also when the system cannot tell; where that matters, ask KindOf.
     virtual bool FileExists(const std::string& path) const = 0;
+    /// Throws when the system cannot tell, which is not the same as Missing.
+    virtual Kind KindOf(const std::string& path) const = 0;
     /// The names of a folder's files, sorted, without its sub-folders. A missing folder has none.
     virtual std::vector<std::string> ListFiles(const std::string& directory) const = 0;
     /// A file of more than `maxSize` bytes is a failure.
@@ -41,16 +48,20 @@ public:
     std::string ReadAll(const std::string& path) const { return Read(path, DefaultMaxSize); }
 
     /// Writes through a temporary file, so that whatever happens `path` holds its old bytes or all of the new ones.
-    /// Its last-write time will be no earlier than `notBefore`, whatever the clock says.
+    /// Its last-write time will be no earlier than `notBefore`, whatever the clock says. When a link or a folder stands
+    /// under the temporary name, the write fails and leaves it alone.
     void WriteAtomically(const std::string& path, std::string_view bytes, DateTime notBefore = {});
-    /// Removes the temporary files that a killed run left in a folder.
-    void RemoveUnfinishedWrites(const std::string& directory);
+    /// Removes the temporary files that a killed run left in a folder, for those files whose names `isOwnName` accepts.
+    /// A player's file that only looks like one is kept.
+    void RemoveUnfinishedWrites(const std::string& directory,
+                                const std::function<bool(const std::string& name)>& isOwnName);
 };
 
 /// The real disk.
 class DiskFileSystem : public FileSystem {
 public:
     bool FileExists(const std::string& path) const override;
+    Kind KindOf(const std::string& path) const override;
     std::vector<std::string> ListFiles(const std::string& directory) const override;
     std::string Read(const std::string& path, std::size_t maxSize) const override;
     DateTime LastWriteTime(const std::string& path) const override;

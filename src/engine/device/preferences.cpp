@@ -1,5 +1,7 @@
 #include "engine/device/preferences.h"
 
+#include <climits>
+#include <cmath>
 #include <utility>
 
 #include "engine/assets/fields.h"
@@ -11,6 +13,51 @@ namespace {
 
 /// A hundred times what the game keeps. Anything larger is damaged.
 constexpr std::size_t MaxFileSize = std::size_t{128} << 10;
+
+/// A whole number that an int holds, also when a tool that keeps every number as a double wrote it.
+std::optional<int> WholeInt(const JsonValue& value) {
+    const bool isWhole = value.kind == JsonValue::Kind::Integer ||
+                         (value.kind == JsonValue::Kind::Number && value.number == std::trunc(value.number));
+    if (!isWhole || value.number < INT_MIN || value.number > INT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value.number);
+}
+
+void WriteJson(const JsonValue& value, FieldWriter& writer) {
+    switch (value.kind) {
+        case JsonValue::Kind::Null:
+            writer.Null();
+            break;
+        case JsonValue::Kind::Bool:
+            writer.Bool(value.integer != 0);
+            break;
+        case JsonValue::Kind::Integer:
+            writer.Integer(value.integer);
+            break;
+        case JsonValue::Kind::Number:
+            writer.Number(value.number);
+            break;
+        case JsonValue::Kind::Text:
+            writer.Text(value.text);
+            break;
+        case JsonValue::Kind::List:
+            writer.BeginList();
+            for (const JsonValue& item : value.items) {
+                WriteJson(item, writer);
+            }
+            writer.EndList();
+            break;
+        case JsonValue::Kind::Record:
+            writer.BeginRecord();
+            for (std::size_t i = 0; i < value.keys.size(); ++i) {
+                writer.Key(value.keys[i]);
+                WriteJson(value.items[i], writer);
+            }
+            writer.EndRecord();
+            break;
+    }
+}
 
 }  // namespace
 
@@ -58,7 +105,15 @@ void Preferences::Save() {
         writer.BeginRecord();
         for (const auto& [key, value] : Values()) {
             writer.Key(key);
-            std::visit([&](const auto& held) { writer.Write(held); }, value);
+            std::visit(
+                [&]<class T>(const T& held) {
+                    if constexpr (std::is_same_v<T, std::shared_ptr<const JsonValue>>) {
+                        WriteJson(*held, writer);
+                    } else {
+                        writer.Write(held);
+                    }
+                },
+                value);
         }
         writer.EndRecord();
         _files->WriteAtomically(_path, writer.Json());
@@ -102,8 +157,14 @@ Preferences::ValueMap Preferences::ReadFile() const {
     const ReadContext context{.origin = _path, .isContent = false};
     const FieldReader entries(document, context);
     for (const std::string& key : entries.Keys()) {
-        const FieldReader entry = entries.Require(key);
-        values[key] = entry.IsText() ? Value(entry.Text()) : Value(entry.As<int>());
+        const JsonValue& entry = entries.Require(key).Value();
+        if (entry.kind == JsonValue::Kind::Text) {
+            values[key] = entry.text;
+        } else if (const std::optional<int> number = WholeInt(entry)) {
+            values[key] = *number;
+        } else {
+            values[key] = std::make_shared<const JsonValue>(entry);
+        }
     }
     return values;
 }

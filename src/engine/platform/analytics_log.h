@@ -12,6 +12,9 @@ enum class FlowType { Source = 1, Sink = 2 };
 
 enum class PlacementType { Default = 1 };
 
+/// Why a currency flowed, by the library's own numbers.
+enum class FlowReason { Other = 5 };
+
 /// A currency was earned or spent.
 struct ResourceFlow {
     FlowType type = FlowType::Source;
@@ -20,7 +23,7 @@ struct ResourceFlow {
     float finalAmount = 0;
     std::string itemType;
     std::string itemId;
-    std::string reason;
+    FlowReason reason = FlowReason::Other;
 };
 
 std::string FilePath();

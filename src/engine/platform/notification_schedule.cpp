@@ -11,8 +11,6 @@
 namespace switchback {
 namespace {
 
-constexpr const char* FileName = "notifications.json";
-
 bool IsDisplayed(const LocalNotification& notification) {
     return notification.fireTime <= DateTime::LocalNow();
 }

@@ -42,6 +42,9 @@ enum class NotificationPermission {
 /// data directory. Nothing pops up: a notification counts as displayed from its fire time until it is cleared.
 class NotificationSchedule {
 public:
+    /// The schedule's file in the data directory.
+    static constexpr const char* FileName = "notifications.json";
+
     NotificationSchedule();
 
     static NotificationSchedule& Get();

@@ -22,7 +22,8 @@ public:
 };
 
 /// Saved counts per asset, such as the items that a character holds. Counts and their total stop at the largest int.
-/// Like the other tables it resolves its ids at first use; any change ends a running enumeration.
+/// Like the other tables it resolves its ids at first use, and then also drops the saved rows whose count is below 1;
+/// any change ends a running enumeration.
 template <class TData>
 class DataCountTable : public IDataCountTable<TData> {
 public:
@@ -146,6 +147,15 @@ private:
         if (_isInitialized) {
             return;
         }
+        // The game keeps no row without a count, so a saved one is damage, and would mint what a removal takes.
+        detail::SiftRows(_slots, [](const RowPointer& row) {
+            if (!row || row->Count() >= 1) {
+                return true;
+            }
+            detail::LogCountlessRow("DataCountTable",
+                                    "'" + row->DataId() + "' of type '" + TypeName(typeid(TData)) + "'", row->Count());
+            return false;
+        });
         _dictionary.Build(_slots, [](const DataCount& row) {
             detail::LogDroppedRow("DataCountTable", "'" + row.DataId() + "' of type '" + TypeName(typeid(TData)) + "'");
         });

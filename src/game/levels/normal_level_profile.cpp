@@ -3,6 +3,7 @@
 #include "game/levels/normal_level_profile.h"
 
 #include "game/profile/game_profile.h"
+#include "game/profile/saved_amount.h"
 #include "world/economy/terraformable_interactable.h"
 
 namespace switchback {
@@ -31,6 +32,8 @@ void NormalLevel::LoadProfile(switchback::GameProfile& profile) {
         _profile->GameLevelData = Data();
         profile.NormalLevels.Add(_profile);
     }
+    // No experience yet.
+    MendSavedAmount(_profile->ExpPoints, "ExpPoints", Owner().Path());
 
     const auto bind = [](auto& object, const auto& row) { object.LoadProfile(row); };
     _profile->SpendAreas = VGuid::LoadProfile(_spendAreaInteractables, _profile->SpendAreas, bind);

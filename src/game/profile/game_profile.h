@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/data_asset.h"
@@ -20,7 +21,8 @@ namespace switchback {
 /// Everything that is saved of a player's game. The saved objects of a level hold their records in here and keep them
 /// up to date. It is a data asset so that content can describe the profile that a new game starts from.
 ///
-/// A save file is this record as gzip-compressed JSON, named "profile_" and the UTC time of writing.
+/// A save file is this record as gzip-compressed JSON, named "profile_" and the UTC time of writing to the millisecond.
+/// Nothing else in the save folder is a save, however it is named, and the game leaves it alone.
 class GameProfile : public DataAsset {
 public:
     struct StoreSettings {
@@ -28,8 +30,10 @@ public:
         bool isCompressed = true;
     };
 
-    /// Every file of the save folder whose name begins with this counts as a save.
+    /// The first part of a save's name.
     static constexpr const char* FileName = "profile";
+    /// The second part, the UTC time of writing: seventeen digits.
+    static constexpr const char* StampFormat = "yyyyMMddHHmmssfff";
     static constexpr int MaxFileCount = 10;
 
     /// The profile that a new game starts from.
@@ -38,13 +42,16 @@ public:
 
     static StoreSettings SaveSettings();
     static std::string DirectoryPath();
+    /// Whether a plain file of the save folder with this name is a save: "profile_" and the seventeen digits of a time.
+    static bool IsSaveName(std::string_view name);
     /// Clears away what an interrupted save left behind.
     static void InitializeStore();
 
+    /// Whether there is at least one save.
     static bool FileExists();
-    /// Newest first.
+    /// Of the saves, newest first.
     static std::vector<std::string> GetFilePaths();
-    /// A failure is only logged.
+    /// Only a save is deleted. A failure is only logged.
     static void DeleteFile(const std::string& fileName);
 
     /// Writes a new save and then prunes the oldest. A failure is logged and harms no earlier save.

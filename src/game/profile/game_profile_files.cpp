@@ -1,10 +1,12 @@
 // The save-file store of GameProfile.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/device/device.h"
 #include "engine/device/gzip.h"
+#include "engine/platform/notification_schedule.h"
 #include "game/profile/game_profile.h"
 
 namespace switchback {
@@ -35,16 +37,29 @@ DateTime JustAfterNewestSave() {
     return DateTime(std::min(ticks, DateTime::MaxTicks));
 }
 
-/// A clock that was set back may come upon the name of an earlier save, which must not be replaced.
-std::string NewSaveName() {
+std::string SaveNameAt(DateTime time) {
+    return fmt::format("{}_{}", GameProfile::FileName, time.Format(GameProfile::StampFormat));
+}
+
+/// A clock that was set back may come upon the name of an earlier save, which must not be replaced, nor anything else
+/// that stands under a save's name. A name that cannot be looked at may be taken too, and so it ends the save.
+std::optional<std::string> FreeSaveName() {
     for (DateTime time = DateTime::UtcNow();; time = time + TimeSpan::FromMilliseconds(1)) {
-        std::string name = fmt::format("{}_{}", GameProfile::FileName, time.Format("yyyyMMddHHmmssfff"));
-        if (!Files().FileExists(FullPath(name))) {
-            return name;
+        std::string name = SaveNameAt(time);
+        try {
+            if (Files().KindOf(FullPath(name)) == FileSystem::Kind::Missing) {
+                return name;
+            }
+        } catch (const std::exception& error) {
+            LogException(error);
+            LogInfo("Cannot tell whether '" + name + "' is taken, so it is not saved over");
+            LogInfo("Failed to save '" + name + "', aborting...");
+            return std::nullopt;
         }
     }
 }
 
+/// Nothing under `name` is removed after a failure: the atomic write leaves nothing there, and the name may be taken.
 bool TryWrite(const GameProfile& profile, const std::string& name, bool isCompressed) {
     const bool isWritten = Guarded([&] {
         const std::string json = ToJson(profile);
@@ -54,6 +69,11 @@ bool TryWrite(const GameProfile& profile, const std::string& name, bool isCompre
         LogInfo("Failed to save '" + name + "', aborting...");
     }
     return isWritten;
+}
+
+/// The files that are written through a temporary file into the save folder: the saves, and the device's own two.
+bool IsWrittenAtomically(const std::string& name) {
+    return GameProfile::IsSaveName(name) || name == Preferences::FileName || name == NotificationSchedule::FileName;
 }
 
 void PruneAllBut(const std::string& newestPath) {
@@ -74,8 +94,15 @@ std::string GameProfile::DirectoryPath() {
     return Path::Directory(SaveSettings().path);
 }
 
+bool GameProfile::IsSaveName(std::string_view name) {
+    const std::string_view prefix = FileName;
+    const std::size_t stampLength = std::string_view(StampFormat).size();
+    return name.size() == prefix.size() + 1 + stampLength && name.starts_with(prefix) && name[prefix.size()] == '_' &&
+           std::ranges::all_of(name.substr(prefix.size() + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void GameProfile::InitializeStore() {
-    Guarded([] { Files().RemoveUnfinishedWrites(DirectoryPath()); });
+    Guarded([] { Files().RemoveUnfinishedWrites(DirectoryPath(), IsWrittenAtomically); });
 }
 
 bool GameProfile::FileExists() {
@@ -85,7 +112,8 @@ bool GameProfile::FileExists() {
 std::vector<std::string> GameProfile::GetFilePaths() {
     std::vector<std::pair<DateTime, std::string>> saves;
     for (const std::string& name : Files().ListFiles(DirectoryPath())) {
-        if (name.starts_with(FileName)) {
+        // The game writes its saves as files, never as links, so a link under a save's name is the player's.
+        if (IsSaveName(name) && Files().KindOf(FullPath(name)) == FileSystem::Kind::File) {
             saves.emplace_back(Files().LastWriteTime(FullPath(name)), FullPath(name));
         }
     }
@@ -100,16 +128,22 @@ std::vector<std::string> GameProfile::GetFilePaths() {
 }
 
 void GameProfile::DeleteFile(const std::string& fileName) {
-    Guarded([&] { Files().Remove(FullPath(fileName)); });
+    Guarded([&] {
+        if (IsSaveName(fileName) && Files().KindOf(FullPath(fileName)) == FileSystem::Kind::File) {
+            Files().Remove(FullPath(fileName));
+        } else {
+            LogInfo("'" + fileName + "' is not a save, and is kept");
+        }
+    });
 }
 
 bool GameProfile::SaveFile(const GameProfile& profile) {
-    const std::string name = NewSaveName();
-    if (!TryWrite(profile, name, SaveSettings().isCompressed)) {
+    const std::optional<std::string> name = FreeSaveName();
+    if (!name || !TryWrite(profile, *name, SaveSettings().isCompressed)) {
         return false;
     }
-    LogInfo("Saved as '" + name + "'");
-    Guarded([&] { PruneAllBut(FullPath(name)); });
+    LogInfo("Saved as '" + *name + "'");
+    Guarded([&] { PruneAllBut(FullPath(*name)); });
     return true;
 }
 

@@ -11,6 +11,15 @@ namespace {
 constexpr std::int64_t PlayTimeReportSeconds = 60;
 constexpr const char* SentPlayTimeKey = "SentPlayTime";
 
+/// The library's reason of the same name: the two number them differently.
+AnalyticsLog::FlowReason LibraryReason(ResourceFlowReason reason) {
+    switch (reason) {
+        case ResourceFlowReason::Other:
+            return AnalyticsLog::FlowReason::Other;
+    }
+    return AnalyticsLog::FlowReason::Other;
+}
+
 }  // namespace
 
 std::int64_t ZorbelAnalytics::SentPlayTime() const {
@@ -75,11 +84,11 @@ void ZorbelAnalytics::ResourceChanged(const std::string& currency, float amount,
         .finalAmount = finalAmount,
         .itemType = context.OriginType(),
         .itemId = context.ToString(),
-        .reason = std::string(EnumName(context.FlowReason()))};
+        .reason = LibraryReason(context.FlowReason())};
     AnalyticsLog::ResourceFlowEvent(flow);
     Log("ResourceChanged", {},
         {std::string(EnumName(flow.type)), currency, fmt::format("{0}{1}", isGain ? "+" : "-", flow.amount),
-         fmt::to_string(finalAmount), flow.reason, flow.itemType, flow.itemId});
+         fmt::to_string(finalAmount), std::string(EnumName(flow.reason)), flow.itemType, flow.itemId});
 }
 
 void ZorbelAnalytics::AdRewardedSuggested(const std::string& placement) {

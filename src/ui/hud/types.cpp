@@ -8,6 +8,7 @@
 #include "ui/hud/ui_item.h"
 #include "ui/hud/ui_items.h"
 #include "ui/hud/ui_level_up.h"
+#include "ui/hud/ui_observation_switch.h"
 
 namespace switchback {
 
@@ -19,6 +20,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     types.Add<UIItem>();
     types.Add<UIItems>();
     types.Add<UILevelUp>();
+    types.Add<UIObservationSwitch>();
 }
 
 }  // namespace switchback

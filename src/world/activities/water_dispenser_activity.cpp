@@ -13,8 +13,8 @@ namespace {
 constexpr float TossHeight = 1.5f;
 
 /// Runs on the bottle's own object, so that none is left lying when the hiker goes early.
-Routine Toss(Ref<ItemObject> bottle, Ref<Transform> hiker) {
-    co_await bottle->JumpTo(hiker, {}, {}, TossHeight);
+Routine Toss(Ref<ItemObject> bottle, Ref<Transform> hands) {
+    co_await bottle->JumpTo(hands, {}, {}, TossHeight);
     Destroy(bottle->Owner());
 }
 
@@ -49,7 +49,10 @@ void WaterDispenserActivity::OnEndActivity(HikerAI& hiker, bool applyReward) {
 
 Routine WaterDispenserActivity::HandOutBottle(Ref<HikerAI> hiker) {
     const Ref<ItemObject> bottle = SpawnItem(*_pileableItemData, _waterBottleSpawnTransform->Position());
-    co_await bottle->StartRoutine(Toss(bottle, hiker->GetTransform()));
+    // Caught at the chest, where the hiker holds what it collects. A point raised by the hiker's height in the world
+    // would rise with the trail: at the dispenser three metres up the mountain the bottle would stop in the air three
+    // metres over the hiker's feet, well above its head, and at the foot of the mountain it would drop to the ground.
+    co_await bottle->StartRoutine(Toss(bottle, hiker->CollectTransform()));
     co_await Serve(hiker);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/skinned_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/transform_tweens.h"
+#include "game/profile/saved_amount.h"
 #include "navigation/navigators/navigator.h"
 #include "ui/world/ui_gauge_completion.h"
 #include "world/camps/camp.h"
@@ -52,6 +53,8 @@ void Tent::Fields(FieldVisitor& field) {
 
 void Tent::LoadProfile(std::shared_ptr<GameProfile> profile) {
     _profile = std::move(profile);
+    // Worn out: the tent waits for a repair instead of lodging anyone for nothing.
+    MendSavedAmount(_profile->UseLeft, "UseLeft", Owner().Path());
     if (!_profile->Upgrade) {
         _profile->Upgrade = std::make_shared<UpgradeInteractable::GameProfile>();
     }

@@ -10,6 +10,7 @@
 #include "foundation/numbers/number_extenders.h"
 #include "foundation/sound/audio_source_plus.h"
 #include "game/game.h"
+#include "game/profile/saved_amount.h"
 #include "presentation/camera/game_camera.h"
 #include "world/economy/payment.h"
 #include "world/player/interactor_extender.h"
@@ -66,6 +67,8 @@ float SpendAreaInteractable::PaidFraction() const {
 
 void SpendAreaInteractable::LoadProfile(std::shared_ptr<GameProfile> record) {
     _profile = std::move(record);
+    // As if nothing had been paid: a damaged record gives no area away.
+    MendSavedAmount(_profile->MoneySpent, "MoneySpent", Owner().Path());
     if (IsUnlocked()) {
         StartRoutine(ShrinkAway(0));
     }

@@ -7,6 +7,7 @@
 #include "foundation/sound/audio_source_plus.h"
 #include "game/game.h"
 #include "game/levels/normal_level.h"
+#include "game/profile/saved_amount.h"
 #include "navigation/service/navigation.h"
 #include "services/ads/interstitials.h"
 #include "ui/world/ui_terraformable.h"
@@ -115,7 +116,12 @@ void TerraformableInteractable::RegisterHiddenByTerraformable(Ref<HiddenByTerraf
 
 void TerraformableInteractable::LoadProfile(std::shared_ptr<std::vector<int>> moneyLefts, int index) {
     _moneyLeftAccessor = {std::move(moneyLefts), index};
-    SetRequiredMoneyLeft(std::min(_moneyLeftAccessor.Get(), MoneyCost()));
+    // Paid off: a debt below nothing is more than settled, so the tile opens.
+    int moneyLeft = _moneyLeftAccessor.Get();
+    if (MendSavedAmount(moneyLeft, "RequiredMoneyLeft", Owner().Path())) {
+        _moneyLeftAccessor.Set(moneyLeft);
+    }
+    SetRequiredMoneyLeft(std::min(moneyLeft, MoneyCost()));
     if (_requiredMoneyLeft < 1) {
         PlayUnlock(true, false);
     }

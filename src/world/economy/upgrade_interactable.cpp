@@ -5,6 +5,7 @@
 #include "foundation/sound/audio_source_plus.h"
 #include "game/game.h"
 #include "game/levels/normal_level.h"
+#include "game/profile/saved_amount.h"
 #include "ui/world/ui_upgrade_zone.h"
 #include "world/economy/payment.h"
 #include "world/player/game_player.h"
@@ -47,7 +48,9 @@ int UpgradeInteractable::CostLeftToUpgrade() const {
 
 void UpgradeInteractable::LoadProfile(std::shared_ptr<GameProfile> record) {
     _profile = std::move(record);
-    _profile->Rank = std::max(_profile->Rank, 0);
+    // The first rank, with nothing paid towards the next.
+    MendSavedAmount(_profile->Rank, "Rank", Owner().Path());
+    MendSavedAmount(_profile->MoneySpent, "MoneySpent", Owner().Path());
     TryShowUpgradeZone();
 }
 

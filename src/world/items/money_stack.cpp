@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "foundation/numbers/clamps.h"
+#include "game/profile/saved_amount.h"
 
 namespace switchback {
 namespace {
@@ -16,6 +17,8 @@ void MoneyStack::MoneyGameProfile::Fields(FieldVisitor& field) {
 }
 
 void MoneyStack::LoadProfile(std::shared_ptr<MoneyGameProfile> profile) {
+    // Worth nothing: any coins that it still shows are shared out at 0.
+    MendSavedAmount(profile->TotalValue, "TotalValue", Owner().Path());
     ItemStack::LoadProfile(profile);
     _moneyProfile = std::move(profile);
     SetTotalValue(TotalValue());

@@ -4,6 +4,7 @@
 #include "engine/scene/per_engine.h"
 #include "engine/scene/time.h"
 #include "game/game.h"
+#include "game/profile/saved_amount.h"
 #include "presentation/camera/game_camera.h"
 #include "ui/world/aid_arrow.h"
 #include "world/objectives/game_level_objective.h"
@@ -43,6 +44,12 @@ void Objectives::GameProfile::Fields(FieldVisitor& field) {
 
 Ref<GameLevelObjective> Objectives::CurrentObjective() {
     return PerEngine<ObjectivesState>().current;
+}
+
+void Objectives::LoadProfile(std::shared_ptr<GameProfile> record) {
+    _profile = std::move(record);
+    // None done: they are counted again as the player meets them.
+    MendSavedAmount(_profile->CompletedObjectivesIndex, "CompletedObjectivesIndex", Owner().Path());
 }
 
 void Objectives::Fields(FieldVisitor& field) {

@@ -27,7 +27,7 @@ public:
     const std::vector<Ref<GameLevelObjective>>& GameLevelObjectives() const { return _gameLevelObjectives; }
     int CompletedCount() const { return _profile->CompletedObjectivesIndex; }
 
-    void LoadProfile(std::shared_ptr<GameProfile> record) { _profile = std::move(record); }
+    void LoadProfile(std::shared_ptr<GameProfile> record);
 
 protected:
     void OnFrame() override;

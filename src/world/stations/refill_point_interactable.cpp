@@ -3,6 +3,7 @@
 #include "engine/assets/bound_event.h"
 #include "engine/assets/fields.h"
 #include "foundation/numbers/clamps.h"
+#include "game/profile/saved_amount.h"
 #include "world/characters/carry_character.h"
 #include "world/hikers/hiker_ai.h"
 #include "world/items/item_pile.h"
@@ -46,6 +47,8 @@ void RefillPointInteractable::Operations(OperationVisitor& operation) {
 
 void RefillPointInteractable::LoadProfile(std::shared_ptr<GameProfile> profile) {
     _profile = std::move(profile);
+    // Empty, until the player brings goods.
+    MendSavedAmount(_profile->ItemsCount, "ItemsCount", Owner().Path());
     SetItemsCount(ItemsCount());
     ServeWaitingHikers();
 }

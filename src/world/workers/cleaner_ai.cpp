@@ -236,6 +236,9 @@ Routine CleanerAI::Visit(Ref<Component> station, std::function<bool()> isDone) {
 }
 
 void CleanerAI::OnItemPicked(ItemObject& item, IInventoryProvider& collector) {
+    if (&collector == this) {
+        GlintTool();
+    }
     if (&collector != this && _state == StateType::CollectTrash && _targetTrash && &*_targetTrash == &item) {
         _targetTrash = {};
         SetState(StateType::Idle);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/transform.h"
+#include "foundation/geometry/vector3_utils.h"
 #include "world/camps/camp.h"
 #include "world/economy/building.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr float NavigationCheckSeconds = 0.1f;
 constexpr float CheckSeconds = 0.2f;
+// Within the tent's trigger, where the tent counts it as mending.
+constexpr float AtTentSquared = 0.8f * 0.8f;
+constexpr int ChecksPerBlow = 2;
 
 /// A save may call a tent worn out that is not pitched, and nobody can stand in that.
 bool NeedsRepair(const Ref<Tent>& tent) {
@@ -69,8 +73,14 @@ Routine ReparatorAI::Idle() {
 }
 
 Routine ReparatorAI::Repair() {
+    int checkCount = 0;
     for (co_await NextFrame(); NeedsRepair(_targetTent); co_await Seconds(CheckSeconds)) {
-        WalkTo(_targetTent->GetTransform().Position());
+        const Vector3 tent = _targetTent->GetTransform().Position();
+        const bool isAtTent = Vector3Utils::SqrDistanceXZ(GetTransform().Position(), tent) <= AtTentSquared;
+        if (isAtTent && ++checkCount % ChecksPerBlow == 0) {
+            GlintTool();
+        }
+        WalkTo(tent);
     }
     SetState(StateType::GoToRest);
 }

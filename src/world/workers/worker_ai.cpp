@@ -1,10 +1,24 @@
 #include "world/workers/worker_ai.h"
 
+#include "engine/assets/fields.h"
 #include "navigation/service/navigation.h"
+#include "presentation/effects/tool_fx.h"
 #include "world/characters/carry_character.h"
 #include "world/characters/npc_character.h"
 
 namespace switchback {
+namespace {
+
+// Warm, so that it reads as work against the red of a warning.
+constexpr Color GlintColor{1.0f, 0.86f, 0.4f, 0.9f};
+constexpr float GlintSeconds = 0.3f;
+
+}  // namespace
+
+void WorkerAI::Fields(FieldVisitor& field) {
+    Component::Fields(field);
+    field("_tool", _tool);
+}
 
 void WorkerAI::RunState(Routine routine) {
     _stateRoutineHandle.Kill();
@@ -37,6 +51,12 @@ void WorkerAI::StopWalking() {
 
 bool WorkerAI::IsWalking() const {
     return _postponedWalk || GetNavigator().IsOnOffMeshLink() || GetNavigator().IsMoving();
+}
+
+void WorkerAI::GlintTool() const {
+    if (_tool) {
+        _tool->Flash(GlintColor, GlintSeconds);
+    }
 }
 
 void WorkerAI::OnCreate() {

@@ -10,11 +10,14 @@ namespace switchback {
 class ItemPile;
 class Navigator;
 class NPCCharacter;
+class ToolFX;
 
 /// What the minds of all workers share. A worker is on duty while it is enabled and the navigation meshes are built,
 /// and runs one state routine at a time.
 class WorkerAI : public Component {
 public:
+    void Fields(FieldVisitor& field) override;
+
     const Ref<switchback::NPCCharacter>& NPCCharacter() const { return _npcCharacter; }
     void SetNPCCharacter(Ref<switchback::NPCCharacter> body) { _npcCharacter = std::move(body); }
     ItemPile& Pile() const;
@@ -34,6 +37,9 @@ protected:
     void StopWalking();
     bool IsWalking() const;
 
+    /// A flash on the tool in its hand, if it holds one, that shows it at work.
+    void GlintTool() const;
+
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
@@ -45,6 +51,7 @@ private:
 
     float _navigationCheckSeconds;
     Ref<switchback::NPCCharacter> _npcCharacter;
+    Ref<ToolFX> _tool;
     bool _isInitialized = false;
     RoutineHandle _reportHandle;
     RoutineHandle _stateRoutineHandle;

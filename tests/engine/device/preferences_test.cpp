@@ -21,12 +21,30 @@ TEST_F(PreferencesTest, OutliveTheRun) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsLoggedAndReadAsEmpty) {
-    for (const char* damaged : {R"({"Count": 1)", "[1]", R"({"Count": 1, "Other": 1.5})", R"({"Count": 4294967296})"}) {
+    for (const char* damaged : {R"({"Count": 1)", "[1]"}) {
         Restart();
         CurrentDevice().files->Write(FilePath(), damaged);
         EXPECT_FALSE(CurrentPreferences().HasKey("Count")) << damaged;
         EXPECT_EQ(TakeErrors().size(), 1) << damaged;
     }
+}
+
+TEST_F(PreferencesTest, AnEntryOfAnotherKindReadsAsMissingAndIsKeptUntilReplaced) {
+    CurrentDevice().files->Write(FilePath(), R"({"Count": 1, "Whole": 3.0, "Fraction": 1.5, "Huge": 4294967296,
+                                                 "Flag": true, "Nothing": null, "List": [1, {"a": "b"}]})");
+    EXPECT_EQ(CurrentPreferences().GetInt("Count"), 1);
+    EXPECT_EQ(CurrentPreferences().GetInt("Whole"), 3);
+    for (const char* unreadable : {"Fraction", "Huge", "Flag", "Nothing", "List"}) {
+        EXPECT_TRUE(CurrentPreferences().HasKey(unreadable)) << unreadable;
+        EXPECT_EQ(CurrentPreferences().GetInt(unreadable, 7), 7) << unreadable;
+        EXPECT_EQ(CurrentPreferences().GetString(unreadable, "none"), "none") << unreadable;
+    }
+
+    CurrentPreferences().SetInt("Count", 2);
+    CurrentPreferences().SetInt("Huge", 5);
+    EXPECT_EQ(CurrentDevice().files->ReadAll(FilePath()),
+              R"({"Count":2,"Flag":true,"Fraction":1.5,"Huge":5,"List":[1,{"a":"b"}],"Nothing":null,"Whole":3})");
+    EXPECT_EQ(CurrentPreferences().GetInt("Huge"), 5);
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileWhole) {

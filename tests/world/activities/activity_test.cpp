@@ -83,6 +83,34 @@ TEST_P(EveryActivityTest, HikersQueueFetchAreServedPayAndWalkOn) {
 INSTANTIATE_TEST_SUITE_P(, EveryActivityTest, testing::Values("equipment_renter", "hot_spring", "water_dispenser"),
                          [](const auto& test) { return test.param; });
 
+TEST_F(ActivityTest, TheWaterBottleIsCaughtAtTheHikersChestTurnedAsTheHikerIs) {
+    Open("water_dispenser", 1);
+    const Vector3 spout = InLevel<Transform>("Activity/Built/Model/Spout")->Position();
+    Ref<ItemObject> bottle;
+    Object listener;
+    ItemObject::Spawned().Subscribe(listener, [&](ItemObject& item) {
+        if (Approximately(item.GetTransform().Position(), spout)) {
+            bottle = item;
+        }
+    });
+    const Ref<HikerAI> hiker = Arrive(1)[0];
+    ASSERT_TRUE(RunUntil([&] { return bottle.IsAlive(); }));
+
+    Vector3 landing;
+    Vector3 chest;
+    Quaternion turn;
+    for (int frame = 0; bottle && frame < 60; ++frame) {
+        landing = bottle->GetTransform().Position();
+        turn = bottle->GetTransform().Rotation();
+        chest = hiker->CollectTransform()->Position();
+        Step();
+    }
+    EXPECT_FALSE(bottle);
+    EXPECT_LT(Distance(landing, chest), 0.01f);
+    EXPECT_GT(chest.y, hiker->GetTransform().Position().y + 0.5f);
+    EXPECT_TRUE(Approximately(turn, hiker->GetTransform().Rotation()));
+}
+
 TEST_F(ActivityTest, HikerWhoFindsTheShelfEmptiedIsServedOnceItIsRestocked) {
     Open("hot_spring", 1);
     Arrive(2);

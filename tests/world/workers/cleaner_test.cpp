@@ -1,3 +1,7 @@
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "presentation/effects/shader_hash.h"
+#include "presentation/effects/tool_fx.h"
 #include "support/game_items.h"
 #include "support/game_test.h"
 #include "world/characters/npc_character.h"
@@ -50,6 +54,21 @@ TEST_F(CleanerTest, TurnsLitterIntoABagAndCoinsAndGoesHome) {
     ASSERT_TRUE(RunUntil([&] { return cleaner->HasTrashBag(); }));
     ASSERT_TRUE(RunUntil([&] { return PiecesPaidFor() == 5 && IsHome(); }));
     EXPECT_FALSE(cleaner->HasTrashBag());
+}
+
+TEST_F(CleanerTest, ItsBroomGlintsAtEachPieceItSweepsUp) {
+    Start(5);
+    const Ref<Renderer> broom = cleaner->Owner().FindInChildren<ToolFX>()->Owner().Find<Renderer>();
+    const auto glint = [&] { return broom->OwnMaterials().front()->GetColor(ShaderHash::OverlayColor).a; };
+    EXPECT_EQ(glint(), 0.0f);
+
+    RunFor(1);
+    EXPECT_EQ(glint(), 0.0f);
+    DropLitter(Vector3(12, 0, -4));
+    ASSERT_TRUE(RunUntil([&] { return glint() > 0.5f; }));
+    EXPECT_EQ(PileOf(*cleaner).Count(), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(glint(), 0.0f);
 }
 
 TEST_F(CleanerTest, RecyclesWhatAFullBinCannotTakeAndComesBackForTheBag) {

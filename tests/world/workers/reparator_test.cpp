@@ -1,3 +1,7 @@
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "presentation/effects/shader_hash.h"
+#include "presentation/effects/tool_fx.h"
 #include "support/game_test.h"
 #include "world/camps/camp.h"
 #include "world/workers/reparator_ai.h"
@@ -24,11 +28,27 @@ TEST_F(ReparatorTest, MendsTheTentsInTheCampsOrderAndThenRests) {
         tent->LoadProfile(std::make_shared<Tent::GameProfile>(Tent::GameProfile{.UseLeft = 0}));
     }
 
-    ASSERT_TRUE(RunUntil([&] { return tents[0]->IsRepaired(); }));
+    // The hammer glints only while the repairer stands in a torn tent.
+    const Ref<Renderer> hammer = repairer->Owner().FindInChildren<ToolFX>()->Owner().Find<Renderer>();
+    const auto glint = [&] { return hammer->OwnMaterials().front()->GetColor(ShaderHash::OverlayColor).a; };
+    float glintOnTheWay = 0.0f;
+    float glintAtWork = 0.0f;
+    const auto watchGlint = [&] {
+        const bool isAtWork = Distance(repairer->GetTransform().Position(), tents[0]->GetTransform().Position()) < 0.8f;
+        (isAtWork ? glintAtWork : glintOnTheWay) = std::max(isAtWork ? glintAtWork : glintOnTheWay, glint());
+    };
+
+    ASSERT_TRUE(RunUntil([&] {
+        watchGlint();
+        return tents[0]->IsRepaired();
+    }));
     EXPECT_FALSE(tents[1]->IsRepaired());
+    EXPECT_EQ(glintOnTheWay, 0.0f);
+    EXPECT_GT(glintAtWork, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return repairer->State() == ReparatorAI::StateType::Idle; }));
     EXPECT_TRUE(tents[1]->IsRepaired());
     EXPECT_LT(Distance(repairer->GetTransform().Position(), Vector3(8, 0, 4)), 0.5f);
+    EXPECT_EQ(glint(), 0.0f);
 }
 
 }  // namespace
