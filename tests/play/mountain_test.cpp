@@ -244,6 +244,46 @@ TEST_F(MountainTest, ThePineBesideTheLastRampStepsAsideWhileTheCameraIsOverTheRa
     }
 }
 
+TEST_F(MountainTest, ThePineBesideTheLastRampGrowsBackOnceTheCameraHasLeftTheRamp) {
+    OpenEverything();
+    ASSERT_TRUE(RunUntil([] { return !GameCamera::Instance().IsPlayingPan(); }));
+    const Ref<Transform> pine = InLevel<Transform>("Summit/RampPine/Model");
+    const Ref<Renderer> needles = pine->Owner().FindInChildren<Renderer>();
+    const auto leaveTheRamp = [&] {
+        WarpPlayer(Vector3(-4.33f, 16.5f, 82.5f));
+        return RunUntil([&] { return pine->Owner().IsActiveInHierarchy(); });
+    };
+    const auto climbTheRamp = [&] {
+        WarpPlayer(Vector3(-1.6f, 17, 85.6f));
+        return RunUntil([&] { return !pine->Owner().IsActiveInHierarchy(); });
+    };
+
+    ASSERT_TRUE(climbTheRamp());
+    ASSERT_TRUE(leaveTheRamp());
+    RunFor(0.3f);
+    EXPECT_GT(pine->LocalScale().y, 0.1f);
+    EXPECT_LT(pine->LocalScale().y, 0.9f);
+    RunFor(0.4f);
+    EXPECT_EQ(pine->LocalScale(), Vectors::One);
+
+    // A camera that comes back while it grows hides it again; the next time it grows whole.
+    ASSERT_TRUE(climbTheRamp());
+    ASSERT_TRUE(leaveTheRamp());
+    float grownWhenHidden = 0;
+    WarpPlayer(Vector3(-1.6f, 17, 85.6f));
+    ASSERT_TRUE(RunUntil([&] {
+        if (pine->Owner().IsActiveInHierarchy()) {
+            grownWhenHidden = pine->LocalScale().y;
+        }
+        return !pine->Owner().IsActiveInHierarchy();
+    }));
+    ASSERT_LT(grownWhenHidden, 0.9f);
+    ASSERT_TRUE(leaveTheRamp());
+    RunFor(0.7f);
+    EXPECT_EQ(pine->LocalScale(), Vectors::One);
+    EXPECT_TRUE(needles->Enabled());
+}
+
 TEST_F(MountainTest, ABuildingShowsItsGhostWhileThePlayerStandsOnItsSpendArea) {
     const Ref<Building> rental = InLevel<Building>("Meadow/Rental");
     Open(ChainOf(rental->GetUnlockableDependant()->Dependency()));
