@@ -1,0 +1,181 @@
+#include "play/stall_watch.h"
+
+#include "engine/scene/time.h"
+#include "navigation/places/navigation_queue.h"
+#include "play/level_queries.h"
+#include "world/camps/camp.h"
+#include "world/camps/tent.h"
+#include "world/items/item_object.h"
+#include "world/items/item_pile.h"
+#include "world/items/money_stack.h"
+#include "world/stations/recycle_trash_bin_interactable.h"
+#include "world/stations/refill_point_interactable.h"
+#include "world/workers/cleaner_ai.h"
+#include "world/workers/loader_ai.h"
+#include "world/workers/reparator_ai.h"
+
+namespace switchback {
+namespace {
+
+constexpr float ArmsReach = 3;
+
+NormalLevel& Level() {
+    return *NormalLevel::Current();
+}
+
+bool IsFree(const Ref<ItemObject>& litter) {
+    return litter && !litter->Container() && litter->Owner().IsActiveInHierarchy() && !litter->Owner().IsDying();
+}
+
+/// True in a frame in which the value differs from the one before.
+template <class Read>
+auto Changes(Read read) {
+    return [read, last = read()]() mutable {
+        auto value = read();
+        const bool isChanged = value != last;
+        last = std::move(value);
+        return isChanged;
+    };
+}
+
+bool CleanerHasWork(CleanerAI& cleaner) {
+    if (!cleaner.IsActiveAndEnabled()) {
+        return false;
+    }
+    // Once on an errand it has work until the errand ends.
+    if (cleaner.State() != CleanerAI::StateType::Idle) {
+        return true;
+    }
+    const Vector3 position = cleaner.GetTransform().Position();
+    const Ref<RecycleTrashBinInteractable>& recyclePoint = Level().RecycleTrashBin();
+    const bool canRecycle = recyclePoint && recyclePoint->IsActiveAndEnabled();
+    if (cleaner.Pile().IsFull() || cleaner.HasTrashBag()) {
+        return canRecycle || Level().TryGetClosestTrashBin(position, false);
+    }
+    if (canRecycle && Level().TryGetClosestTrashBin(position, true)) {
+        return true;
+    }
+    return std::ranges::any_of(Level().Trashs(), IsFree);
+}
+
+bool LoaderHasWork(LoaderAI& loader) {
+    if (!loader.IsActiveAndEnabled()) {
+        return false;
+    }
+    if (loader.State() == LoaderAI::StateType::Loading) {
+        return true;
+    }
+    return std::ranges::any_of(AllInLevel<RefillPointInteractable>(), [](const Ref<RefillPointInteractable>& shelf) {
+        return shelf->IsActiveAndEnabled() && !shelf->IsFull() && !shelf->HasLoaderRegistered() &&
+               Level().TryGetStoragePosition(shelf->Item());
+    });
+}
+
+/// True in a frame in which the tent it was sent to becomes whole with the repairer in it.
+auto Mends(const Ref<ReparatorAI>& repairer) {
+    return [repairer, worn = Ref<Tent>()]() mutable {
+        const bool isMended =
+            worn && worn->IsRepaired() &&
+            Distance(repairer->GetTransform().Position(), worn->GetTransform().Position()) < ArmsReach;
+        worn = nullptr;
+        if (repairer->IsActiveAndEnabled()) {
+            repairer->TryGetTentToRepair(worn);
+        }
+        return isMended;
+    };
+}
+
+bool IsTaken(const Tent& tent) {
+    return tent.IsBuilt() && tent.IsRepaired() && !tent.IsUsable();
+}
+
+bool CampHasWork(Camp& camp) {
+    if (std::ranges::any_of(camp.Tents(), [](const Ref<Tent>& tent) { return tent && IsTaken(*tent); })) {
+        return true;
+    }
+    Ref<Tent> freeTent;
+    return camp.RestQueue() && !camp.RestQueue()->Navigators().empty() && camp.TryGetUsableTent(freeTent);
+}
+
+/// Which tents are taken and which worn out, one bit each.
+std::vector<bool> TentStates(const Camp& camp) {
+    std::vector<bool> states;
+    for (const Ref<Tent>& tent : camp.Tents()) {
+        states.push_back(tent && IsTaken(*tent));
+        states.push_back(tent && tent->IsRepaired());
+    }
+    return states;
+}
+
+/// True in a frame in which a fee comes in or a tent is taken, left, worn out or mended.
+auto Serves(const Ref<Camp>& camp) {
+    return [camp, tentsChange = Changes([camp] { return TentStates(*camp); }),
+            takings = camp->MoneyStack()->TotalValue()]() mutable {
+        const int before = std::exchange(takings, camp->MoneyStack()->TotalValue());
+        const bool isTentChanged = tentsChange();
+        return isTentChanged || takings > before;
+    };
+}
+
+}  // namespace
+
+template <class T, class Check>
+void StallWatch::Watch(Check makeDuty) {
+    for (const Ref<T>& holder : AllInLevel<T>()) {
+        auto [hasWork, isWorking] = makeDuty(holder);
+        _duties.push_back({.holder = PathOf(*holder), .hasWork = hasWork, .isWorking = isWorking});
+    }
+}
+
+StallWatch::StallWatch() {
+    Watch<CleanerAI>([](const Ref<CleanerAI>& cleaner) {
+        return std::pair{[cleaner] { return CleanerHasWork(*cleaner); },
+                         [load = Changes([cleaner] { return cleaner->Pile().Count(); }),
+                          bag = Changes([cleaner] { return cleaner->HasTrashBag(); })]() mutable {
+                             // Both are read in every frame.
+                             const bool isLoadChanged = load();
+                             return bag() || isLoadChanged;
+                         }};
+    });
+    Watch<LoaderAI>([](const Ref<LoaderAI>& loader) {
+        return std::pair{[loader] { return LoaderHasWork(*loader); },
+                         Changes([loader] { return loader->Pile().Count(); })};
+    });
+    Watch<ReparatorAI>([](const Ref<ReparatorAI>& repairer) {
+        return std::pair{[repairer] {
+                             Ref<Tent> worn;
+                             return repairer->IsActiveAndEnabled() && repairer->TryGetTentToRepair(worn);
+                         },
+                         Mends(repairer)};
+    });
+    Watch<Camp>([](const Ref<Camp>& camp) { return std::pair{[camp] { return CampHasWork(*camp); }, Serves(camp)}; });
+}
+
+void StallWatch::Take() {
+    const double now = Time::Now();
+    for (Duty& duty : _duties) {
+        const bool isWorking = duty.isWorking();
+        if (!duty.hasWork() || isWorking) {
+            duty.idleSince.reset();
+            duty.isReported = false;
+            continue;
+        }
+        const double since = *(duty.idleSince = duty.idleSince.value_or(now));
+        if (now - since > _longestWait.first) {
+            _longestWait = {now - since, duty.holder};
+        }
+        if (now - since >= Patience && !std::exchange(duty.isReported, true)) {
+            _stalls.push_back(fmt::format("{}: work waiting since minute {:.0f}, none done", duty.holder, since / 60));
+        }
+    }
+}
+
+std::pair<double, std::string> StallWatch::LongestWait() const {
+    return _longestWait;
+}
+
+std::vector<std::string> StallWatch::TakeStalls() {
+    return std::exchange(_stalls, {});
+}
+
+}  // namespace switchback

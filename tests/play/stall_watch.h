@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace switchback {
+
+/// Notes, frame by frame, how long each worker and each camp has had work in front of it without doing any of it.
+///
+/// A cleaner has work while free litter lies about, a bin waits to be emptied or its own load waits to be unloaded; a
+/// loader while a shelf that a storage can stock has room and no other loader, or while it is hauling; a repairer while
+/// a tent of its camp is worn out; a camp while a tent is taken, or a hiker waits in line for a free one.
+class StallWatch {
+public:
+    /// Game seconds: a stall this long is plain to a player.
+    static constexpr double Patience = 10 * 60;
+
+    /// Needs a loaded level.
+    StallWatch();
+
+    /// Call every frame.
+    void Take();
+
+    /// Each holder that has gone `Patience` with work and nothing done since the last call, with what it waited for.
+    std::vector<std::string> TakeStalls();
+
+    /// The longest that any holder has had work and done none of it, in game seconds, and who that was.
+    std::pair<double, std::string> LongestWait() const;
+
+private:
+    struct Duty {
+        std::string holder;
+        std::function<bool()> hasWork;
+        /// True in a frame in which the holder is seen at work. It may keep state of its own.
+        std::function<bool()> isWorking;
+        std::optional<double> idleSince;  ///< With work, and nothing done since.
+        bool isReported = false;
+    };
+
+    template <class T, class Check>
+    void Watch(Check makeDuty);
+
+    std::vector<Duty> _duties;
+    std::vector<std::string> _stalls;
+    std::pair<double, std::string> _longestWait;
+};
+
+}  // namespace switchback
