@@ -9,19 +9,40 @@
 namespace switchback {
 namespace {
 
-/// Enough for the level to be made and bound, and for everything in it to start.
+/// Enough for everything in a level to start once it is made and bound.
 constexpr int FramesToPlay = 4;
+/// The shipped mountain is built over several frames; the small level in one.
+constexpr int MostFramesToLoad = 600;
+
+enum class Level { Small, Mountain };
 
 bool IsRunning() {
-    return Game::HasInstance() && Game::Instance().State() == Game::StateType::Running;
+    return Game::HasInstance() && Game::Instance().State() == Game::StateType::Running && GameLevel::Current();
 }
 
-void StartGame(Sandbox& sandbox) {
-    sandbox.Restart();
-    Content::Provide("levels/Mountain.json", R"({"template": "templates/testing/saved_things", "name": "Mountain"})");
-    Scene::Load("scenes/main");
+/// It has refused the save, or found it too old or too new.
+bool HasStopped() {
+    using enum Game::StateType;
+    return Game::HasInstance() && Game::Instance().State() != Loading && Game::Instance().State() != Running;
+}
+
+/// Steps until the game runs in a level, and a little more; false when it never does.
+bool PlayUntilRunning(Sandbox& sandbox) {
+    for (int frame = 0; frame < MostFramesToLoad && !IsRunning() && !HasStopped(); ++frame) {
+        sandbox.Step(1);
+    }
     sandbox.Step(FramesToPlay);
-    if (!IsRunning()) {
+    return IsRunning();
+}
+
+void StartGame(Sandbox& sandbox, Level level) {
+    sandbox.Restart();
+    if (level == Level::Small) {
+        Content::Provide("levels/Mountain.json",
+                         R"({"template": "templates/testing/saved_things", "name": "Mountain"})");
+    }
+    Scene::Load("scenes/main");
+    if (!PlayUntilRunning(sandbox)) {
         throw std::logic_error("A new game does not start: " + sandbox.TakeException());
     }
 }
@@ -36,13 +57,14 @@ void MakeOnlySave(std::string_view bytes) {
                 isPacked ? bytes : Gzip::Compress(bytes));
 }
 
-}  // namespace
-
-void FuzzSave(std::string_view bytes) {
+/// Reads the save, binds it to a level made anew, plays a moment and saves again.
+void RestoreAndSave(Level level, std::string_view bytes) {
     // Loading the main scene takes far longer than a save, so one game serves until a save stops it.
+    static Level running = Level::Small;
     Sandbox& sandbox = Sandbox::Get();
-    if (!IsRunning()) {
-        StartGame(sandbox);
+    if (!IsRunning() || running != level) {
+        StartGame(sandbox, level);
+        running = level;
     }
     MakeOnlySave(bytes);
     std::shared_ptr<GameProfile> profile;
@@ -53,8 +75,7 @@ void FuzzSave(std::string_view bytes) {
     DestroyNow(GameLevel::Current()->Owner());
     sandbox.TakeException();
     IsAccepted([] { Game::Instance().LoadProfile(); });
-    sandbox.Step(FramesToPlay);
-    if (!IsRunning()) {
+    if (!PlayUntilRunning(sandbox)) {
         return;
     }
 
@@ -63,6 +84,16 @@ void FuzzSave(std::string_view bytes) {
     if (const std::string exception = sandbox.TakeException(); !exception.empty()) {
         throw std::logic_error("The save was accepted, and then: " + exception);
     }
+}
+
+}  // namespace
+
+void FuzzSave(std::string_view bytes) {
+    RestoreAndSave(Level::Small, bytes);
+}
+
+void FuzzMountain(std::string_view bytes) {
+    RestoreAndSave(Level::Mountain, bytes);
 }
 
 }  // namespace switchback

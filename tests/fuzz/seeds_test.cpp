@@ -22,6 +22,10 @@ TEST(FuzzSeedsTest, Saves) {
     Replay("save", FuzzSave);
 }
 
+TEST(FuzzSeedsTest, MountainSaves) {
+    Replay("mountain", FuzzMountain);
+}
+
 TEST(FuzzSeedsTest, Preferences) {
     Replay("preferences", FuzzPreferences);
 }

@@ -9,6 +9,8 @@ namespace switchback {
 
 /// A save file, or the JSON inside one: read, bound to a small level, played for a moment and saved again.
 void FuzzSave(std::string_view bytes);
+/// The same, bound to the shipped mountain, whose records are the ones that players' saves hold.
+void FuzzMountain(std::string_view bytes);
 void FuzzPreferences(std::string_view bytes);
 /// A JSON file of the content folder, read as each kind of file there is. A template is also placed and stepped.
 void FuzzContent(std::string_view bytes);
