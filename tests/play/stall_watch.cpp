@@ -1,10 +1,12 @@
 #include "play/stall_watch.h"
 
 #include "engine/scene/time.h"
-#include "navigation/places/navigation_queue.h"
+#include "game/game.h"
 #include "play/level_queries.h"
 #include "world/camps/camp.h"
 #include "world/camps/tent.h"
+#include "world/hikers/hiker_ai.h"
+#include "world/hikers/hiker_spawner.h"
 #include "world/items/item_object.h"
 #include "world/items/item_pile.h"
 #include "world/items/money_stack.h"
@@ -89,12 +91,12 @@ bool IsTaken(const Tent& tent) {
     return tent.IsBuilt() && tent.IsRepaired() && !tent.IsUsable();
 }
 
-bool CampHasWork(Camp& camp) {
+bool CampHasWork(const Camp& camp, bool isWaitedAt) {
     if (std::ranges::any_of(camp.Tents(), [](const Ref<Tent>& tent) { return tent && IsTaken(*tent); })) {
         return true;
     }
     Ref<Tent> freeTent;
-    return camp.RestQueue() && !camp.RestQueue()->Navigators().empty() && camp.TryGetUsableTent(freeTent);
+    return isWaitedAt && camp.TryGetUsableTent(freeTent);
 }
 
 /// Which tents are taken and which worn out, one bit each.
@@ -148,10 +150,39 @@ StallWatch::StallWatch() {
                          },
                          Mends(repairer)};
     });
-    Watch<Camp>([](const Ref<Camp>& camp) { return std::pair{[camp] { return CampHasWork(*camp); }, Serves(camp)}; });
+    Watch<Camp>([campsWaitedAt = _campsWaitedAt](const Ref<Camp>& camp) {
+        const auto isWaitedAt = [camp, campsWaitedAt] { return std::ranges::count(*campsWaitedAt, camp) > 0; };
+        return std::pair{[camp, isWaitedAt] { return CampHasWork(*camp, isWaitedAt()); }, Serves(camp)};
+    });
+    _camps = AllInLevel<Camp>();
+}
+
+void StallWatch::FindWaitingHikers() {
+    std::erase_if(_hikers, [](const Ref<HikerAI>& hiker) { return !hiker; });
+    // Hikers live beside thousands of coins, so they are looked for only when the spawner knows of more.
+    const Ref<HikerSpawner>& spawner = Level().HikerSpawner();
+    if (spawner && spawner->CountSpawned() > std::ssize(_hikers)) {
+        _hikers.clear();
+        for (const Ref<Transform>& child : Game::Instance().GetTransform().Children()) {
+            if (const Ref<HikerAI> hiker = child->Owner().Find<HikerAI>()) {
+                _hikers.push_back(hiker);
+            }
+        }
+    }
+
+    _campsWaitedAt->clear();
+    for (const Ref<HikerAI>& hiker : _hikers) {
+        if (hiker->State() != HikerAI::StateType::WaitForRest || _camps.empty()) {
+            continue;
+        }
+        const Vector3 position = hiker->GetTransform().Position();
+        _campsWaitedAt->push_back(*std::ranges::min_element(
+            _camps, {}, [&](const Ref<Camp>& camp) { return Distance(camp->GetTransform().Position(), position); }));
+    }
 }
 
 void StallWatch::Take() {
+    FindWaitingHikers();
     const double now = Time::Now();
     for (Duty& duty : _duties) {
         const bool isWorking = duty.isWorking();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/ref.h"
 
 namespace switchback {
 
@@ -12,7 +15,10 @@ namespace switchback {
 ///
 /// A cleaner has work while free litter lies about, a bin waits to be emptied or its own load waits to be unloaded; a
 /// loader while a shelf that a storage can stock has room and no other loader, or while it is hauling; a repairer while
-/// a tent of its camp is worn out; a camp while a tent is taken, or a hiker waits in line for a free one.
+/// a tent of its camp is worn out; a camp while a tent is taken, or while a hiker waits there and a tent is free.
+class Camp;
+class HikerAI;
+
 class StallWatch {
 public:
     /// Game seconds: a stall this long is plain to a player.
@@ -42,8 +48,13 @@ private:
 
     template <class T, class Check>
     void Watch(Check makeDuty);
+    void FindWaitingHikers();
 
     std::vector<Duty> _duties;
+    std::vector<Ref<Camp>> _camps;
+    std::vector<Ref<HikerAI>> _hikers;
+    /// For each hiker who waits for a tent, the camp nearest to it.
+    std::shared_ptr<std::vector<Ref<Camp>>> _campsWaitedAt = std::make_shared<std::vector<Ref<Camp>>>();
     std::vector<std::string> _stalls;
     std::pair<double, std::string> _longestWait;
 };
