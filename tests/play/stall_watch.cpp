@@ -125,11 +125,12 @@ template <class T, class Check>
 void StallWatch::Watch(Check makeDuty) {
     for (const Ref<T>& holder : AllInLevel<T>()) {
         auto [hasWork, isWorking] = makeDuty(holder);
-        _duties.push_back({.holder = PathOf(*holder), .hasWork = hasWork, .isWorking = isWorking});
+        _duties.push_back(
+            {.holder = PathOf(*holder), .hasWork = hasWork, .isWorking = isWorking, .workedAt = Time::Now()});
     }
 }
 
-StallWatch::StallWatch() {
+StallWatch::StallWatch() : _lastTake(Time::Now()) {
     Watch<CleanerAI>([](const Ref<CleanerAI>& cleaner) {
         return std::pair{[cleaner] { return CleanerHasWork(*cleaner); },
                          [load = Changes([cleaner] { return cleaner->Pile().Count(); }),
@@ -184,19 +185,22 @@ void StallWatch::FindWaitingHikers() {
 void StallWatch::Take() {
     FindWaitingHikers();
     const double now = Time::Now();
+    const double step = now - std::exchange(_lastTake, now);
     for (Duty& duty : _duties) {
-        const bool isWorking = duty.isWorking();
-        if (!duty.hasWork() || isWorking) {
-            duty.idleSince.reset();
+        const bool hasWork = duty.hasWork();
+        if (duty.isWorking()) {
+            duty.workedAt = now;
+            duty.idleWithWork = 0;
             duty.isReported = false;
             continue;
         }
-        const double since = *(duty.idleSince = duty.idleSince.value_or(now));
-        if (now - since > _longestWait.first) {
-            _longestWait = {now - since, duty.holder};
+        duty.idleWithWork += hasWork ? step : 0;
+        if (duty.idleWithWork > _longestWait.first) {
+            _longestWait = {duty.idleWithWork, duty.holder};
         }
-        if (now - since >= Patience && !std::exchange(duty.isReported, true)) {
-            _stalls.push_back(fmt::format("{}: work waiting since minute {:.0f}, none done", duty.holder, since / 60));
+        if (duty.idleWithWork >= Patience && !std::exchange(duty.isReported, true)) {
+            _stalls.push_back(fmt::format("{}: {:.0f} s with work to do since minute {:.0f}, and none done",
+                                          duty.holder, duty.idleWithWork, duty.workedAt / 60));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,8 @@
 namespace switchback {
 
 /// Notes, frame by frame, how long each worker and each camp has had work in front of it without doing any of it.
+/// Work that somebody else does in its place still counts as time it waited: a repairer whose tents the player always
+/// mends first is idle all the same.
 ///
 /// A cleaner has work while free litter lies about, a bin waits to be emptied or its own load waits to be unloaded; a
 /// loader while a shelf that a storage can stock has room and no other loader, or while it is hauling; a repairer while
@@ -33,7 +34,7 @@ public:
     /// Each holder that has gone `Patience` with work and nothing done since the last call, with what it waited for.
     std::vector<std::string> TakeStalls();
 
-    /// The longest that any holder has had work and done none of it, in game seconds, and who that was.
+    /// The most time with work and none done that any holder has gathered, in game seconds, and who that was.
     std::pair<double, std::string> LongestWait() const;
 
 private:
@@ -42,7 +43,8 @@ private:
         std::function<bool()> hasWork;
         /// True in a frame in which the holder is seen at work. It may keep state of its own.
         std::function<bool()> isWorking;
-        std::optional<double> idleSince;  ///< With work, and nothing done since.
+        double workedAt = 0;      ///< Game time; at first the watch's start.
+        double idleWithWork = 0;  ///< Seconds since then in which it had work.
         bool isReported = false;
     };
 
@@ -50,6 +52,7 @@ private:
     void Watch(Check makeDuty);
     void FindWaitingHikers();
 
+    double _lastTake = 0;
     std::vector<Duty> _duties;
     std::vector<Ref<Camp>> _camps;
     std::vector<Ref<HikerAI>> _hikers;
