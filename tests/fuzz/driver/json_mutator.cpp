@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 /// Copying and writing a document recurse.
 constexpr int DeepestNesting = 100;
+/// A walk down the document stops at a member that holds more with one chance in this many.
+constexpr std::size_t WalkStopOdds = 8;
 
 const Json& AwkwardValues() {
     static const Json values = Json::parse(R"([null, true, false, 0, 1, -1, 2, 7, 100, 65536, 0.5, -0.5, 1e-30, 1e9,
@@ -81,10 +83,19 @@ public:
     }
 
 private:
+    /// Half the time any value alike. Otherwise a walk from the top that takes any member at each step, so that the
+    /// records of a save get their share of the changes beside an array of a thousand numbers.
     Json& AnyValueOf(Json& document) {
-        std::vector<Json*> values;
-        ListValues(document, values);
-        return *values[Below(values.size())];
+        if (Below(2) == 0) {
+            std::vector<Json*> values;
+            ListValues(document, values);
+            return *values[Below(values.size())];
+        }
+        Json* value = &document;
+        while (value->is_structured() && !value->empty() && Below(WalkStopOdds) > 0) {
+            value = &*AnyChildOf(*value);
+        }
+        return *value;
     }
 
     Json::iterator AnyChildOf(Json& parent) {
