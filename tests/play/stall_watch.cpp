@@ -12,6 +12,7 @@
 #include "world/items/money_stack.h"
 #include "world/stations/recycle_trash_bin_interactable.h"
 #include "world/stations/refill_point_interactable.h"
+#include "world/stations/trash_bin_interactable.h"
 #include "world/workers/cleaner_ai.h"
 #include "world/workers/loader_ai.h"
 #include "world/workers/reparator_ai.h"
@@ -27,6 +28,10 @@ NormalLevel& Level() {
 
 bool IsFree(const Ref<ItemObject>& litter) {
     return litter && !litter->Container() && litter->Owner().IsActiveInHierarchy() && !litter->Owner().IsDying();
+}
+
+bool HasRoom(const Ref<TrashBinInteractable>& bin) {
+    return bin && bin->IsUnlocked() && !bin->IsFull();
 }
 
 /// True in a frame in which the value differs from the one before.
@@ -48,13 +53,19 @@ bool CleanerHasWork(CleanerAI& cleaner) {
     if (cleaner.State() != CleanerAI::StateType::Idle) {
         return true;
     }
-    const Vector3 position = cleaner.GetTransform().Position();
     const Ref<RecycleTrashBinInteractable>& recyclePoint = Level().RecycleTrashBin();
     const bool canRecycle = recyclePoint && recyclePoint->IsActiveAndEnabled();
-    if (cleaner.Pile().IsFull() || cleaner.HasTrashBag()) {
-        return canRecycle || Level().TryGetClosestTrashBin(position, false);
-    }
-    if (canRecycle && Level().TryGetClosestTrashBin(position, true)) {
+    const ItemPile& pile = cleaner.Pile();
+    if (pile.IsFull() || cleaner.HasTrashBag()) {
+        if (canRecycle) {
+            return true;
+        }
+        // With nowhere to take a bag, a full load can only go into a bin with room, and a bag leaves only litter to
+        // pick up beside it.
+        if (pile.IsFull()) {
+            return !cleaner.HasTrashBag() && std::ranges::any_of(Level().TrashBinInteractables(), HasRoom);
+        }
+    } else if (canRecycle && Level().TryGetClosestTrashBin(cleaner.GetTransform().Position(), true)) {
         return true;
     }
     return std::ranges::any_of(Level().Trashs(), IsFree);

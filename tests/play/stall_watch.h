@@ -14,7 +14,7 @@ namespace switchback {
 /// Work that somebody else does in its place still counts as time it waited: a repairer whose tents the player always
 /// mends first is idle all the same.
 ///
-/// A cleaner has work while free litter lies about, a bin waits to be emptied or its own load waits to be unloaded; a
+/// A cleaner has work while free litter lies about, a bin waits to be emptied or its own load has somewhere to go; a
 /// loader while a shelf that a storage can stock has room and no other loader, or while it is hauling; a repairer while
 /// a tent of its camp is worn out; a camp while a tent is taken, or while a hiker waits there and a tent is free.
 class Camp;
