@@ -98,6 +98,12 @@ auto Mends(const Ref<ReparatorAI>& repairer) {
     };
 }
 
+/// Judged from the tents themselves, so that a repairer that overlooks one is caught.
+bool HasWornTent(const Camp& camp) {
+    return std::ranges::any_of(camp.Tents(),
+                               [](const Ref<Tent>& tent) { return tent && tent->IsBuilt() && !tent->IsRepaired(); });
+}
+
 bool IsTaken(const Tent& tent) {
     return tent.IsBuilt() && tent.IsRepaired() && !tent.IsUsable();
 }
@@ -156,9 +162,8 @@ StallWatch::StallWatch() : _lastTake(Time::Now()) {
                          Changes([loader] { return loader->Pile().Count(); })};
     });
     Watch<ReparatorAI>([](const Ref<ReparatorAI>& repairer) {
-        return std::pair{[repairer] {
-                             Ref<Tent> worn;
-                             return repairer->IsActiveAndEnabled() && repairer->TryGetTentToRepair(worn);
+        return std::pair{[repairer, camp = repairer->Owner().FindInParents<Camp>()] {
+                             return repairer->IsActiveAndEnabled() && camp && HasWornTent(*camp);
                          },
                          Mends(repairer)};
     });

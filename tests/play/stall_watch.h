@@ -16,7 +16,8 @@ namespace switchback {
 ///
 /// A cleaner has work while free litter lies about, a bin waits to be emptied or its own load has somewhere to go; a
 /// loader while a shelf that a storage can stock has room and no other loader, or while it is hauling; a repairer while
-/// a tent of its camp is worn out; a camp while a tent is taken, or while a hiker waits there and a tent is free.
+/// a pitched tent of its camp is worn out; a camp while a tent is taken, or while a hiker waits there and a tent is
+/// free.
 class Camp;
 class HikerAI;
 
