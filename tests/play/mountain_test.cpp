@@ -234,7 +234,7 @@ TEST_F(MountainTest, PlayersShortCutsAndTheEdgesOfTheParkWork) {
 TEST_F(MountainTest, ThePineBesideTheLastRampStepsAsideWhileTheCameraIsOverTheRamp) {
     OpenEverything();
     ASSERT_TRUE(RunUntil([] { return !GameCamera::Instance().IsPlayingPan(); }));
-    const Ref<Transform> pine = InLevel<Transform>("Summit/RampPine/Model");
+    const Ref<Transform> pine = InLevel<Transform>("Summit/RampPine/Look/Model");
     for (const auto& [place, isShown] :
          {std::pair{Vector3(-4.33f, 16.5f, 82.5f), true}, std::pair{Vector3(-1.6f, 17, 85.6f), false},
           std::pair{Vector3(0, 18, 91), true}}) {
@@ -244,11 +244,15 @@ TEST_F(MountainTest, ThePineBesideTheLastRampStepsAsideWhileTheCameraIsOverTheRa
     }
 }
 
-TEST_F(MountainTest, ThePineBesideTheLastRampGrowsBackOnceTheCameraHasLeftTheRamp) {
+TEST_F(MountainTest, ThePineBesideTheLastRampGrowsBackToItsOwnSizeOnceTheCameraHasLeftTheRamp) {
     OpenEverything();
     ASSERT_TRUE(RunUntil([] { return !GameCamera::Instance().IsPlayingPan(); }));
-    const Ref<Transform> pine = InLevel<Transform>("Summit/RampPine/Model");
+    const Ref<Transform> pine = InLevel<Transform>("Summit/RampPine/Look/Model");
     const Ref<Renderer> needles = pine->Owner().FindInChildren<Renderer>();
+    // Drawn when the level was made. Were it 1, a grow-back to scale 1 would look right by chance.
+    const Vector3 size = needles->WorldBounds().size;
+    const float height = pine->WorldScale().y;
+    ASSERT_GT(std::abs(height - 1), 0.01f);
     const auto leaveTheRamp = [&] {
         WarpPlayer(Vector3(-4.33f, 16.5f, 82.5f));
         return RunUntil([&] { return pine->Owner().IsActiveInHierarchy(); });
@@ -261,10 +265,11 @@ TEST_F(MountainTest, ThePineBesideTheLastRampGrowsBackOnceTheCameraHasLeftTheRam
     ASSERT_TRUE(climbTheRamp());
     ASSERT_TRUE(leaveTheRamp());
     RunFor(0.3f);
-    EXPECT_GT(pine->LocalScale().y, 0.1f);
-    EXPECT_LT(pine->LocalScale().y, 0.9f);
+    EXPECT_GT(pine->WorldScale().y / height, 0.1f);
+    EXPECT_LT(pine->WorldScale().y / height, 0.9f);
     RunFor(0.4f);
-    EXPECT_EQ(pine->LocalScale(), Vectors::One);
+    EXPECT_EQ(pine->WorldScale().y, height);
+    EXPECT_EQ(Distance(needles->WorldBounds().size, size), 0.0f);
 
     // A camera that comes back while it grows hides it again; the next time it grows whole.
     ASSERT_TRUE(climbTheRamp());
@@ -273,14 +278,14 @@ TEST_F(MountainTest, ThePineBesideTheLastRampGrowsBackOnceTheCameraHasLeftTheRam
     WarpPlayer(Vector3(-1.6f, 17, 85.6f));
     ASSERT_TRUE(RunUntil([&] {
         if (pine->Owner().IsActiveInHierarchy()) {
-            grownWhenHidden = pine->LocalScale().y;
+            grownWhenHidden = pine->WorldScale().y / height;
         }
         return !pine->Owner().IsActiveInHierarchy();
     }));
     ASSERT_LT(grownWhenHidden, 0.9f);
     ASSERT_TRUE(leaveTheRamp());
     RunFor(0.7f);
-    EXPECT_EQ(pine->LocalScale(), Vectors::One);
+    EXPECT_EQ(Distance(needles->WorldBounds().size, size), 0.0f);
     EXPECT_TRUE(needles->Enabled());
 }
 
