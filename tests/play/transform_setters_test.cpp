@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/widgets/graphics/image.h"
 #include "navigation/animation/auto_rotate.h"
+#include "navigation/ground/platform_ground.h"
 #include "play/level_queries.h"
 #include "presentation/effects/billboard.h"
 #include "presentation/effects/emote.h"
@@ -15,6 +16,8 @@
 #include "presentation/scenery/looping_animations.h"
 #include "presentation/scenery/randomizers.h"
 #include "support/game_test.h"
+#include "ui/world/aid_arrow.h"
+#include "ui/world/ui_paraglider_landing.h"
 #include "ui/world/ui_world_space_canvas.h"
 #include "world/camps/tent.h"
 #include "world/economy/building.h"
@@ -22,14 +25,15 @@
 #include "world/economy/spend_area_interactable.h"
 #include "world/economy/terraformable_interactable.h"
 #include "world/economy/unlock_terraformable_animation.h"
+#include "world/terrain/elevator.h"
 
 namespace switchback {
 namespace {
 
-enum Part { Position = 1, Rotation = 2, Scale = 4 };
+enum Aspect { Position = 1, Rotation = 2, Scale = 4 };
 
-constexpr std::array PartNames{std::pair{Position, "position"}, std::pair{Rotation, "rotation"},
-                               std::pair{Scale, "scale"}};
+constexpr std::array AspectNames{std::pair{Position, "position"}, std::pair{Rotation, "rotation"},
+                                 std::pair{Scale, "scale"}};
 
 /// The authored field of this name, read through the same list that loading and saving use, so that the table below
 /// speaks of what content writes. Throws when the component has no such field of that type.
@@ -78,8 +82,8 @@ std::vector<Ref<Transform>> TransformsOf(const std::vector<Ref<SceneObject>>& ob
 class TransformSetters {
 public:
     /// Every component of the scene that moves, turns or sizes a transform for the look of things: the randomisers,
-    /// the fades, reveals, shrinks and grow-backs, and the decorative animations. Characters and the camera rig are
-    /// moved by their own machinery and are left out.
+    /// the fades, reveals, shrinks and grow-backs, the decorative animations, the lifts' platforms and the guiding
+    /// arrows. Characters and the camera rig are moved by their own machinery and are left out.
     static TransformSetters OfScene() {
         TransformSetters setters;
         setters.Own<RandomizeProp>(Rotation | Scale);
@@ -121,6 +125,22 @@ public:
             return std::vector{Ref(area.GetTransform()), FieldOf<Ref<Transform>>(area, "_scalableUI")};
         });
         setters.Each<Tent>(Scale, [](Tent& tent) { return TransformsOf({FieldOf<Ref<SceneObject>>(tent, "_model")}); });
+        setters.Each<Elevator>(Position, [](Elevator& elevator) {
+            const Ref<PlatformGround> platform = elevator.Owner().FindInChildren<PlatformGround>();
+            return std::vector{platform ? Ref<Transform>(platform->GetTransform()) : Ref<Transform>()};
+        });
+        setters.Each<AidArrow>(Position, [](AidArrow& arrows) {
+            return TransformsOf({FieldOf<Ref<SceneObject>>(arrows, "_playerArrow"),
+                                 FieldOf<Ref<SceneObject>>(arrows, "_tileArrow"),
+                                 FieldOf<Ref<SceneObject>>(arrows, "_tileArrowContainer")});
+        });
+        setters.Each<AidArrow>(Position | Rotation, [](AidArrow& arrows) {
+            return TransformsOf({FieldOf<Ref<SceneObject>>(arrows, "_playerArrowContainer")});
+        });
+        setters.Own<UIParagliderLanding>(Position);
+        setters.Each<UIParagliderLanding>(Position, [](UIParagliderLanding& landing) {
+            return TransformsOf({FieldOf<Ref<SceneObject>>(landing, "_uiLine")});
+        });
         setters.Each<Emote>(Scale, [](Emote& emote) {
             const auto bubble = FieldOf<Ref<Image>>(emote, "_emote");
             return std::vector{bubble ? Ref<Transform>(bubble->GetTransform()) : Ref<Transform>()};
@@ -134,15 +154,15 @@ public:
     std::vector<std::string> Clashes() const {
         std::vector<std::string> clashes;
         for (const auto& [_, setters] : _byTransform) {
-            for (const auto& [part, partName] : PartNames) {
+            for (const auto& [aspect, aspectName] : AspectNames) {
                 std::vector<std::string> who;
                 for (const Setter& setter : setters) {
-                    if ((setter.parts & part) != 0) {
+                    if ((setter.aspects & aspect) != 0) {
                         who.push_back(fmt::format("{} of {}", setter.type, PathOf(*setter.component)));
                     }
                 }
                 if (who.size() > 1) {
-                    clashes.push_back(fmt::format("the {} of {} is set by {}", partName,
+                    clashes.push_back(fmt::format("the {} of {} is set by {}", aspectName,
                                                   PathOf(*setters.front().target), fmt::join(who, " and ")));
                 }
             }
@@ -155,20 +175,20 @@ private:
         std::string type;
         Ref<Component> component;
         Ref<Transform> target;
-        int parts;
+        int aspects;
     };
 
     template <class T>
-    void Own(int parts) {
-        Each<T>(parts, [](T& component) { return std::vector{Ref(component.GetTransform())}; });
+    void Own(int aspects) {
+        Each<T>(aspects, [](T& component) { return std::vector{Ref(component.GetTransform())}; });
     }
 
     template <class T, class Targets>
-    void Each(int parts, Targets targetsOf) {
+    void Each(int aspects, Targets targetsOf) {
         for (const Ref<T>& component : Scene::FindAll<T>(Inactive::Include)) {
             for (const Ref<Transform>& target : targetsOf(*component)) {
                 if (target) {
-                    _byTransform[target.Id()].push_back({TypeName(typeid(T)), component, target, parts});
+                    _byTransform[target.Id()].push_back({TypeName(typeid(T)), component, target, aspects});
                     ++_count;
                 }
             }
