@@ -31,7 +31,7 @@ bool IsDamageWarning(const std::string& text) {
            text.starts_with("DataCountTable ► Remove row of data id");
 }
 
-/// Puts a count below 1 into the player's table, and an amount below 0 wherever the level's record keeps one. Returns
+/// Puts a count below 0 into the player's table, and an amount below 0 wherever the level's record keeps one. Returns
 /// how many values it spoilt.
 int Spoil(Json& save) {
     int spoilt = 0;
@@ -41,8 +41,9 @@ int Spoil(Json& save) {
     };
     Json& items = save["Player"]["Items"]["_slots"] = Json::array();
     items.push_back({{"_data", {{"_dataId", "ITEM.Money"}}}, {"_count", -500}});
+    // A row of nothing mints nothing, and stays.
     items.push_back({{"_data", {{"_dataId", "ITEM.Towel"}}}, {"_count", 0}});
-    spoilt += 2;
+    ++spoilt;
 
     Json& level = save["NormalLevels"]["_rows"][0];
     for (Json& area : level["SpendAreas"]) {
@@ -72,13 +73,13 @@ int Spoil(Json& save) {
     return spoilt;
 }
 
-/// The keys of a save that hold a count below 1 or an amount below 0.
+/// The keys of a save that hold a count or an amount below 0.
 std::vector<std::string> FindDamage(const Json& json, const std::string& key = "") {
     static const std::set<std::string> amounts{"MoneySpent", "UseLeft",           "Rank",
                                                "ItemsCount", "TotalValue",        "CompletedObjectivesIndex",
                                                "ExpPoints",  "RequiredMoneyLefts"};
     std::vector<std::string> damage;
-    if (json.is_number() && (key == "_count" ? json < 1 : amounts.contains(key) && json < 0)) {
+    if (json.is_number() && (key == "_count" || amounts.contains(key)) && json < 0) {
         damage.push_back(key);
     }
     if (!json.is_structured()) {
