@@ -8,6 +8,7 @@ namespace switchback {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Note : IDataTableRow<HikerData> {
     void Fields(FieldVisitor& field) { field("Hiker", hiker); }
@@ -89,24 +90,58 @@ TEST_F(DataTablesTest, CountsStayBetweenZeroAndTheLargestInt) {
     EXPECT_THROW(table.GetDataCount(nullptr), ArgumentError);
 }
 
-TEST_F(DataTablesTest, SavedRowsWithoutACountAreDroppedWithAWarningAtFirstUse) {
-    for (const int damaged : {0, -1, -500, std::numeric_limits<int>::min()}) {
+// A row of 0 mints nothing and stays; a negative one can only be damage.
+TEST_F(DataTablesTest, SavedRowsOfNothingStayAndNegativeOnesAreDroppedWithAWarningAsTheyAreRead) {
+    const auto load = [](DataCountTable<HikerData>& table, int annCount, std::optional<int> secondAnn) {
+        std::string rows = fmt::format(R"({{"_data": {{"_dataId": "HIKER.Ann"}}, "_count": {}}},
+                                         {{"_data": {{"_dataId": "HIKER.Bob"}}, "_count": 3}})",
+                                       annCount);
+        if (secondAnn) {
+            rows += fmt::format(R"(, {{"_data": {{"_dataId": "HIKER.Ann"}}, "_count": {}}})", *secondAnn);
+        }
+        FromJson(R"({"_slots": [)" + rows + "]}", table);
+    };
+    const struct {
+        int saved;
+        bool stays;
+    } cases[] = {{0, true}, {-1, false}, {-500, false}, {std::numeric_limits<int>::min(), false}};
+
+    for (const auto& [saved, stays] : cases) {
         const std::size_t linesBefore = LogLines().size();
         DataCountTable<HikerData> table;
-        FromJson(fmt::format(R"({{"_slots": [{{"_data": {{"_dataId": "HIKER.Ann"}}, "_count": {}}},
-                                             {{"_data": {{"_dataId": "HIKER.Bob"}}, "_count": 3}},
-                                             {{"_data": {{"_dataId": "HIKER.Ann"}}, "_count": 2}}]}})",
-                             damaged),
-                 table);
-        EXPECT_EQ(table.TotalDataCount(), 5) << damaged;
-        EXPECT_EQ(table.GetDataCount(ann), 2) << damaged;
-        EXPECT_EQ(table.Remove(ann, 2), 2) << damaged;
-        EXPECT_EQ(table.Count(), 1) << damaged;
-        EXPECT_THAT(std::span(LogLines()).subspan(linesBefore),
-                    ElementsAre(fmt::format("DataCountTable ► Remove row of data id 'HIKER.Ann' of type "
-                                            "'HikerData' with a count of {}",
-                                            damaged)));
-        EXPECT_EQ(ToJson(table), R"({"_slots":[{"_data":{"_dataId":"HIKER.Bob"},"_count":3}]})") << damaged;
+        load(table, saved, std::nullopt);
+        EXPECT_EQ(table.Count(), stays ? 2 : 1) << saved;
+        EXPECT_EQ(table.TotalDataCount(), 3) << saved;
+        EXPECT_EQ(table.GetDataCount(ann), 0) << saved;
+        EXPECT_EQ(table.Remove(ann, 2), 0) << saved;
+        EXPECT_EQ(table.Count(), stays ? 2 : 1) << saved;
+        EXPECT_EQ(ToJson(table), stays ? R"({"_slots":[{"_data":{"_dataId":"HIKER.Ann"},"_count":0},)"
+                                         R"({"_data":{"_dataId":"HIKER.Bob"},"_count":3}]})"
+                                       : R"({"_slots":[{"_data":{"_dataId":"HIKER.Bob"},"_count":3}]})")
+            << saved;
+        if (stays) {
+            EXPECT_THAT(std::span(LogLines()).subspan(linesBefore), IsEmpty());
+        } else {
+            EXPECT_THAT(std::span(LogLines()).subspan(linesBefore),
+                        ElementsAre(fmt::format("DataCountTable ► Remove row of data id 'HIKER.Ann' of type "
+                                                "'HikerData' with a count of {}",
+                                                saved)));
+        }
+        EXPECT_EQ(table.Add(ann, 2), 2) << saved;
+        EXPECT_EQ(table.GetDataCount(ann), 2) << saved;
+        EXPECT_EQ(table.TotalDataCount(), 5) << saved;
+        table.Clear();
+        EXPECT_EQ(table.Count(), 0) << saved;
+
+        // Beside a second row of the same asset, only a dropped row spares the table the error of two rows.
+        DataCountTable<HikerData> twice;
+        load(twice, saved, 2);
+        if (stays) {
+            EXPECT_THROW(twice.Count(), ArgumentError);
+        } else {
+            EXPECT_EQ(twice.GetDataCount(ann), 2) << saved;
+            EXPECT_EQ(twice.TotalDataCount(), 5) << saved;
+        }
     }
 }
 

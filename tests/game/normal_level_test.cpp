@@ -87,7 +87,7 @@ TEST_F(NormalLevelTest, TheRecordKeepsTheRowsThatHaveAnObjectAndGainsThoseThatAr
               R"("RequiredMoneyLefts":[10,0,0,0,0,20],"ExpPoints":0})");
 }
 
-TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAndReadAsNothing) {
+TEST_F(NormalLevelTest, CountsAndAmountsBelowNothingAreDamageThatIsLoggedAndReadAsNothing) {
     WriteSave(R"("Player": {"Items": {"_slots": [{"_data": {"_dataId": "ITEM.Money"}, "_count": -500},
                                                   {"_data": {"_dataId": "ITEM.Gem"}, "_count": 0}]}},
         "NumberOfDays": -4,
@@ -99,13 +99,14 @@ TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAn
                              "ItemDataIDs": ["ITEM.Money"], "Values": [1, 1], "TotalValue": -40}],
             "Objectives": {"CompletedObjectivesIndex": -3},
             "CoordinateMin": {"x": 0, "y": 2}, "CoordinateSize": {"x": 3, "y": 2},
-            "RequiredMoneyLefts": [-10, 0, 0, 0, 0, 20], "ExpPoints": -20}]})");
+            "RequiredMoneyLefts": [-10, -3, 0, -8, 0, 20], "ExpPoints": -20}]})");
     Content::Provide("levels/Mountain.json", R"({"template": "templates/testing/saved_things", "name": "Mountain"})");
     LoadMainScene();
     WaitUntilPlayable();
 
     EXPECT_EQ(Money(), 0);
-    EXPECT_EQ(Player().Inventory().Items().Count(), 0);
+    // A row of nothing mints nothing, and stays.
+    EXPECT_EQ(Player().Inventory().Items().Count(), 1);
     const Tent::GameProfile& tent = *Record().Camps.at(0)->Tents.at(0);
     EXPECT_EQ(tent.UseLeft, 0);
     EXPECT_EQ(tent.Upgrade->Rank, 0);
@@ -124,10 +125,11 @@ TEST_F(NormalLevelTest, CountsAndAmountsBelowOneOrNothingAreDamageThatIsLoggedAn
     const auto logged = [this](std::string_view text) {
         return std::ranges::count_if(LogLines(), [text](auto& line) { return line.find(text) != std::string::npos; });
     };
-    EXPECT_EQ(logged("DataCountTable ► Remove row of data id 'ITEM."), 2);
+    EXPECT_EQ(logged("DataCountTable ► Remove row of data id 'ITEM."), 1);
     EXPECT_EQ(logged("which cannot be below 0; it is read as 0."), 10);
     EXPECT_TRUE(HasLogged("The save holds MoneySpent -7 for 'Mountain/"));
     EXPECT_TRUE(HasLogged("The save holds NumberOfDays -4 for 'Game'"));
+    EXPECT_TRUE(HasLogged("The save holds 2 RequiredMoneyLefts below 0 for 'Mountain', in cells without a tile"));
 }
 
 TEST_F(NormalLevelTest, ARecordOfAnotherGridIsCarriedOverByCoordinates) {

@@ -27,11 +27,41 @@ constexpr std::size_t LargestSave = 64 << 20;
 using Json = nlohmann::ordered_json;
 
 bool IsDamageWarning(const std::string& text) {
-    return text.find("cannot be below 0; it is read as") != std::string::npos ||
-           text.starts_with("DataCountTable ► Remove row of data id");
+    return text.starts_with("The save holds ") || text.starts_with("DataCountTable ► Remove row of data id");
 }
 
-/// Puts a count below 1 into the player's table, and an amount below 0 wherever the level's record keeps one. Returns
+/// The keys under which a save keeps a count or an amount that can never be negative.
+const std::set<std::string>& AmountKeys() {
+    static const std::set<std::string> keys{"_count",
+                                            "MoneySpent",
+                                            "UseLeft",
+                                            "Rank",
+                                            "ItemsCount",
+                                            "TotalValue",
+                                            "ExpPoints",
+                                            "NumberOfDays",
+                                            "CompletedObjectivesIndex",
+                                            "RequiredMoneyLefts"};
+    return keys;
+}
+
+/// Sets every count and amount of a save to `value`, and the slots of its stacks too when `withSlots`. Returns how many
+/// it set.
+int SetEveryAmount(Json& json, int value, bool withSlots, const std::string& key = "") {
+    if (json.is_number_integer() && (AmountKeys().contains(key) || (withSlots && key == "Values"))) {
+        json = value;
+        return 1;
+    }
+    int set = 0;
+    if (json.is_structured()) {
+        for (auto& [name, inner] : json.items()) {
+            set += SetEveryAmount(inner, value, withSlots, json.is_array() ? key : name);
+        }
+    }
+    return set;
+}
+
+/// Puts a count below 0 into the player's table, and an amount below 0 wherever the level's record keeps one. Returns
 /// how many values it spoilt.
 int Spoil(Json& save) {
     int spoilt = 0;
@@ -41,8 +71,9 @@ int Spoil(Json& save) {
     };
     Json& items = save["Player"]["Items"]["_slots"] = Json::array();
     items.push_back({{"_data", {{"_dataId", "ITEM.Money"}}}, {"_count", -500}});
+    // A row of nothing mints nothing, and stays.
     items.push_back({{"_data", {{"_dataId", "ITEM.Towel"}}}, {"_count", 0}});
-    spoilt += 2;
+    ++spoilt;
 
     Json& level = save["NormalLevels"]["_rows"][0];
     for (Json& area : level["SpendAreas"]) {
@@ -72,13 +103,10 @@ int Spoil(Json& save) {
     return spoilt;
 }
 
-/// The keys of a save that hold a count below 1 or an amount below 0.
+/// The keys of a save that hold a count or an amount below 0, or a stack's slot below 0.
 std::vector<std::string> FindDamage(const Json& json, const std::string& key = "") {
-    static const std::set<std::string> amounts{"MoneySpent", "UseLeft",           "Rank",
-                                               "ItemsCount", "TotalValue",        "CompletedObjectivesIndex",
-                                               "ExpPoints",  "RequiredMoneyLefts"};
     std::vector<std::string> damage;
-    if (json.is_number() && (key == "_count" ? json < 1 : amounts.contains(key) && json < 0)) {
+    if (json.is_number() && (AmountKeys().contains(key) || key == "Values") && json < 0) {
         damage.push_back(key);
     }
     if (!json.is_structured()) {
@@ -141,6 +169,29 @@ protected:
             std::filesystem::remove(saves[i]);
         }
         return saves.back();
+    }
+
+    /// Plays a while, sets every count and amount of the save to `value`, and plays on from it. Returns the report.
+    Report PlayOnWithEveryAmountAt(int value, bool withSlots) {
+        Start(3);
+        if (HasFatalFailure()) {
+            return {};
+        }
+        Play(2 * Minute);
+        _simulation->Quit();
+        const std::filesystem::path save = KeepOnlyTheNewestSave();
+        Json spoilt = ReadSave(save);
+        EXPECT_GT(SetEveryAmount(spoilt, value, withSlots), 100);
+        WriteSave(save, spoilt);
+
+        _savesAreDamaged = true;
+        Start(3);
+        if (HasFatalFailure()) {
+            return {};
+        }
+        Play(5 * Minute);
+        _simulation->Quit();
+        return _simulation->MakeReport();
     }
 
     static Json ReadSave(const std::filesystem::path& path) {
@@ -222,6 +273,24 @@ TEST_F(PlaythroughTest, ASaveWithCountsAndAmountsBelowNothingLoadsAsNothingAndTh
     EXPECT_GT(report.moneyMinted, 0);
     EXPECT_EQ(report.moneyUnaccounted, 0);
     EXPECT_GE(report.wallet, 0);
+    EXPECT_THAT(FindDamage(ReadSave(KeepOnlyTheNewestSave())), IsEmpty());
+}
+
+TEST_F(PlaythroughTest, ASaveWithEveryCountAndAmountAtTheTopLosesNoMoneyToCountsThatCannotHoldIt) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const Report report = PlayOnWithEveryAmountAt(Most, false);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(report.errors, 0);
+    EXPECT_GT(report.moneyMinted, 0);
+    EXPECT_EQ(report.moneyUnaccounted, 0);
+    EXPECT_LE(report.wallet, Most);
+}
+
+TEST_F(PlaythroughTest, ASaveWithEveryCountAndAmountAtTheBottomIsSoundAgainInTheNextSave) {
+    const Report report = PlayOnWithEveryAmountAt(std::numeric_limits<int>::min(), true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(report.errors, 0);
+    EXPECT_EQ(report.moneyUnaccounted, 0);
     EXPECT_THAT(FindDamage(ReadSave(KeepOnlyTheNewestSave())), IsEmpty());
 }
 

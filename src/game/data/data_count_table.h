@@ -22,8 +22,8 @@ public:
 };
 
 /// Saved counts per asset, such as the items that a character holds. Counts and their total stop at the largest int.
-/// Like the other tables it resolves its ids at first use, and then also drops the saved rows whose count is below 1;
-/// any change ends a running enumeration.
+/// Like the other tables it resolves its ids at first use. Saved rows whose count is negative are dropped as they are
+/// read; a saved row of 0 stays until it is removed or cleared. Any change ends a running enumeration.
 template <class TData>
 class DataCountTable : public IDataCountTable<TData> {
 public:
@@ -54,7 +54,10 @@ public:
     }
 
     void Fields(FieldVisitor& field) { field("_slots", _slots); }
-    void OnFieldsRead() { _isInitialized = false; }
+    void OnFieldsRead() {
+        DropNegativeRows();
+        _isInitialized = false;
+    }
 
     int Count() const override {
         CheckInitialization();
@@ -143,19 +146,24 @@ private:
         _enumerator.SetTableChanged(true);
     }
 
+    /// A negative count can only be damage, and would mint what a removal takes. It needs no look-up, so it goes as
+    /// soon as it is read, and the next save no longer holds it even when the table is not used before. A row of 0
+    /// mints nothing: it stays.
+    void DropNegativeRows() {
+        detail::SiftRows(_slots, [](const RowPointer& row) {
+            if (!row || row->Count() >= 0) {
+                return true;
+            }
+            detail::LogNegativeCountRow(
+                "DataCountTable", "'" + row->DataId() + "' of type '" + TypeName(typeid(TData)) + "'", row->Count());
+            return false;
+        });
+    }
+
     void CheckInitialization() const {
         if (_isInitialized) {
             return;
         }
-        // The game keeps no row without a count, so a saved one is damage, and would mint what a removal takes.
-        detail::SiftRows(_slots, [](const RowPointer& row) {
-            if (!row || row->Count() >= 1) {
-                return true;
-            }
-            detail::LogCountlessRow("DataCountTable",
-                                    "'" + row->DataId() + "' of type '" + TypeName(typeid(TData)) + "'", row->Count());
-            return false;
-        });
         _dictionary.Build(_slots, [](const DataCount& row) {
             detail::LogDroppedRow("DataCountTable", "'" + row.DataId() + "' of type '" + TypeName(typeid(TData)) + "'");
         });

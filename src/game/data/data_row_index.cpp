@@ -8,7 +8,7 @@ void detail::LogDroppedRow(const std::string& table, const std::string& descript
     DebugUtils::Log("<color=orange>Remove row invalid data id " + description + "</color>", table, LogType::Log);
 }
 
-void detail::LogCountlessRow(const std::string& table, const std::string& description, int count) {
+void detail::LogNegativeCountRow(const std::string& table, const std::string& description, int count) {
     DebugUtils::Log("Remove row of data id " + description + " with a count of " + std::to_string(count), table,
                     LogType::Warning);
 }

@@ -12,8 +12,8 @@ namespace detail {
 
 /// Writes the orange line for a saved row whose asset is gone.
 void LogDroppedRow(const std::string& table, const std::string& description);
-/// Warns of a saved row whose count is below 1.
-void LogCountlessRow(const std::string& table, const std::string& description, int count);
+/// Warns of a saved row whose count is negative.
+void LogNegativeCountRow(const std::string& table, const std::string& description, int count);
 
 template <class TData>
 const Ref<TData>& RequireData(const Ref<TData>& data) {

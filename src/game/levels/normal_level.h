@@ -116,6 +116,8 @@ private:
     void LayOutTiles();
     void LoadCamps();
     void LoadTiles();
+    /// Empty where the cell has no tile.
+    Ref<TerraformableInteractable> TileAt(std::size_t cell) const;
     void FitRecordToGrid();
     Routine ShowExpPointsOnArrival();
     void ShowExpPoints();

@@ -2,6 +2,10 @@
 
 #include "game/levels/normal_level_profile.h"
 
+#include <fmt/format.h>
+
+#include "engine/scene/log.h"
+
 #include "game/profile/game_profile.h"
 #include "game/profile/saved_amount.h"
 #include "world/economy/terraformable_interactable.h"
@@ -59,15 +63,32 @@ void NormalLevel::LoadCamps() {
 }
 
 void NormalLevel::LoadTiles() {
-    if (_tileInteractables.empty()) {
-        return;
+    if (!_tileInteractables.empty()) {
+        FitRecordToGrid();
     }
-    FitRecordToGrid();
-    for (std::size_t cell = 0; cell < _tileInteractables2D.size(); ++cell) {
-        if (const Ref<TerraformableInteractable>& tile = _tileInteractables2D[cell]) {
+    std::vector<int>& moneyLefts = *_profile->RequiredMoneyLefts;
+    std::vector<int> untiled;
+    for (std::size_t cell = 0; cell < moneyLefts.size(); ++cell) {
+        if (const Ref<TerraformableInteractable> tile = TileAt(cell)) {
             tile->LoadProfile(_profile->RequiredMoneyLefts, static_cast<int>(cell));
+        } else if (moneyLefts[cell] < 0) {
+            untiled.push_back(static_cast<int>(cell));
         }
     }
+    // No tile mends these cells, so they are mended here, or the next save would hold them still.
+    if (!untiled.empty()) {
+        LogWarning(
+            fmt::format("The save holds {} RequiredMoneyLefts below 0 for '{}', in cells without a tile; they "
+                        "are read as 0.",
+                        untiled.size(), Owner().Path()));
+        for (const int cell : untiled) {
+            moneyLefts[cell] = 0;
+        }
+    }
+}
+
+Ref<TerraformableInteractable> NormalLevel::TileAt(std::size_t cell) const {
+    return cell < _tileInteractables2D.size() ? _tileInteractables2D[cell] : nullptr;
 }
 
 void NormalLevel::FitRecordToGrid() {

@@ -16,4 +16,14 @@ bool MendSavedAmount(int& amount, std::string_view name, std::string_view owner,
     return true;
 }
 
+bool MendSavedAmountAbove(int& amount, int most, std::string_view name, std::string_view owner, int soundValue) {
+    if (amount <= most) {
+        return false;
+    }
+    LogWarning(fmt::format("The save holds {} {} for '{}', which cannot be above {}; it is read as {}.", name, amount,
+                           owner, most, soundValue));
+    amount = soundValue;
+    return true;
+}
+
 }  // namespace switchback

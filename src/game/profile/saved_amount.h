@@ -9,4 +9,8 @@ namespace switchback {
 /// the caller picks and explains. Returns whether it was mended.
 bool MendSavedAmount(int& amount, std::string_view name, std::string_view owner, int soundValue = 0);
 
+/// Likewise for an amount above `most`, which play can never reach either, such as more paid towards a rank than the
+/// rank costs.
+bool MendSavedAmountAbove(int& amount, int most, std::string_view name, std::string_view owner, int soundValue = 0);
+
 }  // namespace switchback

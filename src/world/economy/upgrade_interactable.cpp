@@ -51,6 +51,9 @@ void UpgradeInteractable::LoadProfile(std::shared_ptr<GameProfile> record) {
     // The first rank, with nothing paid towards the next.
     MendSavedAmount(_profile->Rank, "Rank", Owner().Path());
     MendSavedAmount(_profile->MoneySpent, "MoneySpent", Owner().Path());
+    // The coin that completes a price buys the rank at once, so no more than its price less one is ever paid towards
+    // it. More would buy the rank without a coin and take the excess with it.
+    MendSavedAmountAbove(_profile->MoneySpent, std::max(NextRankCost() - 1, 0), "MoneySpent", Owner().Path());
     TryShowUpgradeZone();
 }
 

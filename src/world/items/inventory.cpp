@@ -33,6 +33,10 @@ struct InventoryBase::Arrival {
     std::optional<AudioClips> sound;
 };
 
+bool IInventory::WouldTake(const ItemObject& item) const {
+    return CanCollect(*item.Data());
+}
+
 const IDataCountTable<ItemData>& InventoryBase::Items() const {
     return ItemsInternal();
 }

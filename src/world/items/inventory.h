@@ -27,8 +27,8 @@ public:
 
     virtual const IDataCountTable<ItemData>& Items() const = 0;
     virtual bool CanCollect(const ItemData& data) const = 0;
-    /// Whether `AddItemObject` would take an item of this kind now.
-    virtual bool WouldTake(const ItemData& data) const { return CanCollect(data); }
+    /// Whether `AddItemObject` would take this item now.
+    virtual bool WouldTake(const ItemObject& item) const;
 
     /// Returns how many were added.
     virtual int AddItems(ItemData& itemData, int count, bool force = false) = 0;

@@ -177,7 +177,7 @@ Routine ItemObject::Settle() {
 
 void ItemObject::PickUp(Collider& other) {
     const auto provider = other.Owner().Find<IInventoryProvider>();
-    if (!provider || !provider->CanCollectPickableItem() || !provider->Inventory().WouldTake(*_data)) {
+    if (!provider || !provider->CanCollectPickableItem() || !provider->Inventory().WouldTake(*this)) {
         return;
     }
     SetIsPickable(false);

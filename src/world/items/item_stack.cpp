@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/time.h"
+#include "foundation/numbers/clamps.h"
 #include "game/data/game_resources.h"
 #include "game/game.h"
 
@@ -46,7 +47,7 @@ void ItemStack::LoadProfile(std::shared_ptr<GameProfile> profile) {
 }
 
 bool ItemStack::Add(ItemObject& item) {
-    if (SpaceLeft() <= 0) {
+    if (!HasRoomFor(item.Value())) {
         return false;
     }
     item.LeaveContainer();
@@ -82,7 +83,7 @@ RoutineHandle ItemStack::AddJumpTo(const Transform& source, ItemData& itemData) 
 }
 
 RoutineHandle ItemStack::AddJumpToOrDrop(ItemObject& item) {
-    if (SpaceLeft() > 0) {
+    if (HasRoomFor(item.Value())) {
         return AddJumpTo(item);
     }
     item.SetIsPickable(true);
@@ -150,11 +151,11 @@ void ItemStack::NotifyLevelLeft() {
 }
 
 bool ItemStack::SpawnAndAdd(ItemData& itemData, int value) {
-    return SpaceLeft() > 0 && Add(*SpawnItem(itemData, Vectors::Zero, value));
+    return HasRoomFor(RangeMin(value, 1)) && Add(*SpawnItem(itemData, Vectors::Zero, value));
 }
 
 RoutineHandle ItemStack::SpawnAndAddJumpTo(const Transform& source, ItemData& itemData, int value) {
-    return SpaceLeft() > 0 ? AddJumpTo(*SpawnItem(itemData, source.Position(), value)) : RoutineHandle();
+    return HasRoomFor(RangeMin(value, 1)) ? AddJumpTo(*SpawnItem(itemData, source.Position(), value)) : RoutineHandle();
 }
 
 void ItemStack::OnEnable() {

@@ -32,6 +32,8 @@ public:
     int Count() const { return TopIndex() + 1 - static_cast<int>(_sparceIndexes.size()); }
     bool IsEmpty() const { return Count() <= 0; }
     int SpaceLeft() const { return _positionStack.Capacity() - Count(); }
+    /// Whether an item of this value would be taken now.
+    virtual bool HasRoomFor(int /*value*/) const { return SpaceLeft() > 0; }
     /// One for each slot; empty where there is no item.
     const std::vector<Ref<ItemObject>>& ItemObjects() const { return Slots(); }
 

@@ -33,6 +33,10 @@ void MoneyStack::LoadProfile(std::shared_ptr<MoneyGameProfile> profile) {
     }
 }
 
+bool MoneyStack::HasRoomFor(int value) const {
+    return ItemStack::HasRoomFor(value) && value <= std::numeric_limits<int>::max() - TotalValue();
+}
+
 bool MoneyStack::Add(ItemData& /*itemData*/) {
     throw NotSupportedError(ValueRequired);
 }

@@ -16,6 +16,8 @@ public:
     void LoadProfile(std::shared_ptr<MoneyGameProfile> profile);
 
     int TotalValue() const { return _moneyProfile->TotalValue; }
+    /// Also a coin that its total could not count in full is refused, so that no money vanishes into it.
+    bool HasRoomFor(int value) const override;
 
     using ItemStack::Add;
     using ItemStack::AddJumpTo;

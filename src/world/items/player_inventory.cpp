@@ -80,11 +80,12 @@ bool PlayerInventory::CanCollect(const ItemData& data) const {
     return !IsPileable(data) || !CarriedPile().IsFull();
 }
 
-bool PlayerInventory::WouldTake(const ItemData& data) const {
+bool PlayerInventory::WouldTake(const ItemObject& item) const {
+    const ItemData& data = *item.Data();
     if (IsPileable(data)) {
         return CanCollect(data) && dynamic_cast<const PileableItemData*>(&data);
     }
-    return CounterOf(data).IsAlive();
+    return CounterOf(data).IsAlive() && HasRoomFor(item.Data(), item.Value());
 }
 
 int PlayerInventory::AddItems(ItemData& itemData, int count, bool force) {
@@ -106,7 +107,9 @@ RoutineHandle PlayerInventory::AddItemObject(ItemObject& itemObject, bool /*forc
         return AddPileableItemObject(itemObject);
     }
     const Ref<UICurrency> counter = CounterOf(data);
-    return counter ? Routines::Start(AddToHUDAnimation(itemObject, counter)) : RoutineHandle();
+    return counter && HasRoomFor(itemObject.Data(), itemObject.Value())
+               ? Routines::Start(AddToHUDAnimation(itemObject, counter))
+               : RoutineHandle();
 }
 
 RoutineHandle PlayerInventory::AddItemObject(ItemObject& itemObject, AudioClips /*collectingItemsAudioClips*/,
@@ -156,6 +159,15 @@ ItemPile& PlayerInventory::CarriedPile() const {
     return *Owner().ControlledCharacter()->GetCarryCharacter().GetItemPile();
 }
 
+// A full count leaves the item where it is, rather than swallowing what it cannot count.
+bool PlayerInventory::HasRoomFor(const Ref<ItemData>& data, int value) const {
+    std::int64_t coming = value;
+    for (const Flight& flight : _flights) {
+        coming += flight.data == data ? flight.value : 0;
+    }
+    return coming <= std::numeric_limits<int>::max() - _items->GetDataCount(data);
+}
+
 void PlayerInventory::RefreshCounter(ItemData& data) const {
     if (const Ref<UICurrency> counter = CounterOf(data)) {
         counter->Refresh(_items->GetDataCount(data), false);
@@ -163,7 +175,7 @@ void PlayerInventory::RefreshCounter(ItemData& data) const {
 }
 
 RoutineHandle PlayerInventory::AddPileableItemObject(ItemObject& itemObject) {
-    return WouldTake(*itemObject.Data()) ? Carry(itemObject, CarriedPile()) : RoutineHandle();
+    return WouldTake(itemObject) ? Carry(itemObject, CarriedPile()) : RoutineHandle();
 }
 
 Routine PlayerInventory::AddToHUDAnimation(SpawnedItem item, Ref<UICurrency> counter) {

@@ -30,8 +30,9 @@ public:
     static Event<ItemData&, int>& ItemsSpent();
 
     bool CanCollect(const ItemData& data) const override;
-    /// What is neither piled nor has a counter on the display is refused.
-    bool WouldTake(const ItemData& data) const override;
+    /// What is neither piled nor has a counter on the display is refused, and so is what its count could not hold in
+    /// full together with all that is on its way there.
+    bool WouldTake(const ItemObject& item) const override;
 
     int AddItems(ItemData& itemData, int count, bool force = false) override;
     RoutineHandle AddItemObject(ItemObject& itemObject, bool force = false) override;
@@ -55,6 +56,7 @@ private:
     };
 
     ItemPile& CarriedPile() const;
+    bool HasRoomFor(const Ref<ItemData>& data, int value) const;
     void RefreshCounter(ItemData& data) const;
 
     RoutineHandle AddPileableItemObject(ItemObject& itemObject);

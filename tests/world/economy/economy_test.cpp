@@ -247,6 +247,23 @@ TEST_F(EconomyTest, EachRankWaitsForItsExperienceLevel) {
     EXPECT_FALSE(zone->TryShowUpgradeZone());
 }
 
+// The coin that completes a price buys the rank, so a save never holds as much as the price towards it.
+TEST_F(EconomyTest, AsMuchPaidTowardsARankAsItCostsIsReadAsNothingPaid) {
+    Start();
+    const Ref<UpgradeInteractable> zone = InLevel<UpgradeInteractable>();
+    const std::pair<int, int> cases[] = {{19, 19}, {20, 0}, {std::numeric_limits<int>::max(), 0}};
+    for (const auto& [saved, read] : cases) {
+        zone->LoadProfile(
+            std::make_shared<UpgradeInteractable::GameProfile>(UpgradeInteractable::GameProfile{0, saved}));
+        EXPECT_EQ(zone->MoneySpent(), read) << saved;
+        GiveMoney(100);
+        const int before = Money();
+        StandOn(*zone, 3);
+        EXPECT_EQ(zone->Rank(), 1) << saved;
+        EXPECT_EQ(before - Money(), 20 - read) << saved;
+    }
+}
+
 TEST_F(EconomyTest, RoughGroundSlowsAHikerUntilTheLastOfItIsGone) {
     const std::string rough = R"("layer": "CharacterTrigger", "TerraformableMovementTrigger": {},
                                  "BoxCollider": {"isTrigger": true, "size": 60})";

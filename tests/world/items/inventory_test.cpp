@@ -80,6 +80,17 @@ TEST_F(InventoryTest, ACoinThatIsRecalledInMidFlightStillArrives) {
     EXPECT_EQ(reused->GetTransform().Position(), Vector3(20, 0, 0));
 }
 
+TEST_F(InventoryTest, AWalletThatCannotCountACoinInFullLeavesItWhereItLies) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Player().Inventory().AddItems(ItemKind("Money"), Most - 3 - Money(), true);
+    // The first to fly leaves room for 1, which the second would overrun.
+    const std::vector<SpawnedItem> coins{*DropItem("Money", PlayerPosition(), 2),
+                                         *DropItem("Money", PlayerPosition(), 2)};
+    RunFor(1.0f);
+    EXPECT_EQ(Money(), Most - 1);
+    EXPECT_EQ(std::ranges::count_if(coins, [](const SpawnedItem& coin) { return coin && coin->IsPickable(); }), 1);
+}
+
 TEST_F(InventoryTest, WhatHasNoCounterStaysWhereItIs) {
     const Ref<ItemObject> gem = DropItem("Gem", PlayerPosition());
     RunFor(0.2f);

@@ -122,6 +122,23 @@ TEST_F(ItemStackTest, TheRecordOutlastsHidingAndTearingDown) {
     }
 }
 
+TEST_F(ItemStackTest, AFullTotalRefusesACoinAndLeavesItWhereItWasPaid) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Load(fmt::format(R"({{"ItemDataIDs": ["ITEM.Money"], "Values": [1], "TotalValue": {}}})", Most - 7));
+    EXPECT_FALSE(Stack().Add(ItemKind("Money"), 8));
+    EXPECT_TRUE(Stack().Add(ItemKind("Money"), 7));
+    EXPECT_EQ(Stack().TotalValue(), Most);
+
+    const Vector3 paidAt = Stack().GetTransform().Position() + Vectors::Forward * 3.0f;
+    const Ref<ItemObject> refused = SpawnItem(ItemKind("Money"), paidAt, 1);
+    EXPECT_FALSE(Stack().AddJumpToOrDrop(*refused));
+    EXPECT_EQ(Stack().Count(), 2);
+    EXPECT_EQ(Stack().TotalValue(), Most);
+    EXPECT_TRUE(refused->IsPickable());
+    EXPECT_FALSE(refused->Container());
+    EXPECT_EQ(refused->GetTransform().Position(), paidAt);
+}
+
 TEST_F(ItemStackTest, ThePlayerGetsEveryCoinAlsoAfterARestartOrARefusalOrHiding) {
     const int startMoney = Money();
     AddCoins({5, 5, 5, 5, 6});
