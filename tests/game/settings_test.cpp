@@ -45,8 +45,9 @@ TEST_F(SettingsTest, ADamagedValueReadsAsItsDefaultAndIsStoredSo) {
     };
     for (const auto& [damagedKey, damaged] :
          {Case{"GraphicType", "7"}, Case{"GraphicType", "-1"}, Case{"GraphicType", "4294967296"},
-          Case{"GraphicType", R"("High")"}, Case{"UseMusic", "2"}, Case{"UseMusic", "99999999999999999999"},
-          Case{"UseSFX", "-1"}, Case{"UseSFX", "1.5"}, Case{"UseHaptics", R"("off")"}}) {
+          Case{"GraphicType", R"("High")"}, Case{"GraphicType", "1e400"}, Case{"UseMusic", "2"},
+          Case{"UseMusic", "99999999999999999999"}, Case{"UseSFX", "-1"}, Case{"UseSFX", "1.5"},
+          Case{"UseHaptics", R"("off")"}, Case{"UseHaptics", "-1e400"}}) {
         SCOPED_TRACE(fmt::format("{}: {}", damagedKey, damaged));
         Restart();
         std::string file = R"({"Other": "kept")";
@@ -87,6 +88,23 @@ TEST_F(SettingsTest, ADamagedValueReadsAsItsDefaultAndIsStoredSo) {
         EXPECT_EQ(VolumeOf("SFX"), read.at("UseSFX") ? 0 : -80);
         EXPECT_EQ(Haptics::Enabled(), read.at("UseHaptics") != 0);
     }
+}
+
+TEST_F(SettingsTest, ANumberBeyondADoubleSpoilsOnlyItsOwnSetting) {
+    const std::string path = Path::Join(DataDirectory(), "preferences.json");
+    CurrentDevice().files->Write(
+        path,
+        R"({"UseMusic":0,"CurrentGameplayTime":"86400","Analytics.AdInterstitialWatched":3,"GraphicType":1e400})");
+    StartGame();
+    SaveAndRestartGame();
+
+    EXPECT_EQ(GameSettings().GraphicsQuality(), Quality::Normal);
+    EXPECT_EQ(VolumeOf("Background"), -80);
+    Preferences onDisk(CurrentDevice().files, path);
+    EXPECT_EQ(onDisk.GetInt("UseMusic", -1), 0);
+    EXPECT_EQ(onDisk.GetInt("GraphicType", -1), static_cast<int>(Quality::Normal));
+    EXPECT_EQ(onDisk.GetInt("Analytics.AdInterstitialWatched", -1), 3);
+    EXPECT_GE(std::stoll(onDisk.GetString("CurrentGameplayTime", "0")), 86400);
 }
 
 TEST_F(SettingsTest, AreAppliedAgainAfterARestart) {

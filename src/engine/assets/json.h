@@ -22,8 +22,14 @@ struct JsonValue {
     std::vector<std::string> keys;  ///< Of a record.
 };
 
+/// What becomes of a number beyond the range of a double.
+enum class JsonOverflow {
+    Refuse,    ///< The document is malformed.
+    Infinity,  ///< It reads as an infinity of its sign, so that a reader can pass over that value alone.
+};
+
 /// Comments are allowed. Throws `ContentError`, naming `origin`, for bad syntax or UTF-8, or absurd nesting or size.
-JsonValue ParseJson(std::string_view text, std::string_view origin);
+JsonValue ParseJson(std::string_view text, std::string_view origin, JsonOverflow overflow = JsonOverflow::Refuse);
 
 /// The text as a JSON string, quotes included. Invalid UTF-8 is replaced.
 std::string QuoteJson(std::string_view text);

@@ -153,7 +153,7 @@ Preferences::ValueMap Preferences::ReadFile() const {
     if (!_files->FileExists(_path)) {
         return values;
     }
-    const JsonValue document = ParseJson(_files->Read(_path, MaxFileSize), _path);
+    const JsonValue document = ParseJson(_files->Read(_path, MaxFileSize), _path, JsonOverflow::Infinity);
     const ReadContext context{.origin = _path, .isContent = false};
     const FieldReader entries(document, context);
     for (const std::string& key : entries.Keys()) {

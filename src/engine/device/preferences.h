@@ -14,7 +14,8 @@ struct JsonValue;
 /// Small values that outlive a run, kept in one JSON file. Every change is written at once. A damaged file is logged
 /// and read as empty; a failed write is logged and tried again with the next change or Save. An entry that is neither
 /// an int nor a text (a fraction, a number too large, a list) spoils only itself: it reads as missing to both getters,
-/// though `HasKey` sees it, and it is written back as it was found until it is replaced.
+/// though `HasKey` sees it, and it is written back as it was found until it is replaced. One beyond the range of a
+/// double is written back as the largest double of its sign.
 class Preferences {
 public:
     /// The name of the device's preferences file in its data directory.

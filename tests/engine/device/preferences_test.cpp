@@ -30,11 +30,15 @@ TEST_F(PreferencesTest, ADamagedFileIsLoggedAndReadAsEmpty) {
 }
 
 TEST_F(PreferencesTest, AnEntryOfAnotherKindReadsAsMissingAndIsKeptUntilReplaced) {
-    CurrentDevice().files->Write(FilePath(), R"({"Count": 1, "Whole": 3.0, "Fraction": 1.5, "Huge": 4294967296,
-                                                 "Flag": true, "Nothing": null, "List": [1, {"a": "b"}]})");
+    // Numbers beyond a double lie among others, and in texts and comments, to show that each is told apart.
+    CurrentDevice().files->Write(FilePath(), R"({"Count": 1, "Vast": 1e400, "Whole": 3.0, "Fraction": 1.5,
+                                                 "Huge": 4294967296, "Flag": true, "Nothing": null,
+                                                 "List": [1, {"a": "b"}], "Sunk": -1e400, /* 2e999 */
+                                                 "Mixed": [2, 1e999, "4e999", 5], "Late": 6})");
     EXPECT_EQ(CurrentPreferences().GetInt("Count"), 1);
     EXPECT_EQ(CurrentPreferences().GetInt("Whole"), 3);
-    for (const char* unreadable : {"Fraction", "Huge", "Flag", "Nothing", "List"}) {
+    EXPECT_EQ(CurrentPreferences().GetInt("Late"), 6);
+    for (const char* unreadable : {"Fraction", "Huge", "Flag", "Nothing", "List", "Vast", "Sunk", "Mixed"}) {
         EXPECT_TRUE(CurrentPreferences().HasKey(unreadable)) << unreadable;
         EXPECT_EQ(CurrentPreferences().GetInt(unreadable, 7), 7) << unreadable;
         EXPECT_EQ(CurrentPreferences().GetString(unreadable, "none"), "none") << unreadable;
@@ -43,7 +47,9 @@ TEST_F(PreferencesTest, AnEntryOfAnotherKindReadsAsMissingAndIsKeptUntilReplaced
     CurrentPreferences().SetInt("Count", 2);
     CurrentPreferences().SetInt("Huge", 5);
     EXPECT_EQ(CurrentDevice().files->ReadAll(FilePath()),
-              R"({"Count":2,"Flag":true,"Fraction":1.5,"Huge":5,"List":[1,{"a":"b"}],"Nothing":null,"Whole":3})");
+              R"({"Count":2,"Flag":true,"Fraction":1.5,"Huge":5,"Late":6,"List":[1,{"a":"b"}],)"
+              R"("Mixed":[2,1.7976931348623157e+308,"4e999",5],"Nothing":null,"Sunk":-1.7976931348623157e+308,)"
+              R"("Vast":1.7976931348623157e+308,"Whole":3})");
     EXPECT_EQ(CurrentPreferences().GetInt("Huge"), 5);
 }
 
