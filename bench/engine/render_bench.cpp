@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/assets/content.h"
 #include "engine/device/device.h"
@@ -28,6 +29,20 @@ constexpr float WalkingRange = 8.0f;
 constexpr int SettlingFrames = 30;
 constexpr int TimedFrames = 40;
 constexpr int ComparedRounds = 6;
+
+/// Processor seconds that this thread has used. A software driver prepares the vertices on it, which sets the pace of
+/// a frame, and other programs disturb that less than the clock.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+/// The mean cost of a frame over a timed stretch.
+struct FrameCost {
+    double seconds = 0;
+    double threadSeconds = 0;
+};
 
 /// What a timed stretch of frames draws.
 struct Setup {
@@ -58,31 +73,35 @@ public:
     }
 
     /// Times the measured setup in rounds that alternate with the reference, so that both see the same machine, and
-    /// reports the measured frame with its cost against the reference's.
+    /// reports the measured frame with the processor time of this thread against the reference's.
     void Compare(benchmark::State& state, const Setup& reference, const Setup& measured) {
-        double referenceSeconds = 0;
-        double measuredSeconds = 0;
+        FrameCost referenceTotal;
+        FrameCost measuredTotal;
         for ([[maybe_unused]] auto round : state) {
-            referenceSeconds += MeanFrameSeconds(reference);
-            const double frame = MeanFrameSeconds(measured);
-            measuredSeconds += frame;
-            state.SetIterationTime(frame);
+            const FrameCost referenceFrame = MeanFrameCost(reference);
+            const FrameCost frame = MeanFrameCost(measured);
+            referenceTotal.seconds += referenceFrame.seconds;
+            referenceTotal.threadSeconds += referenceFrame.threadSeconds;
+            measuredTotal.threadSeconds += frame.threadSeconds;
+            state.SetIterationTime(frame.seconds);
         }
-        state.counters["reference_ms"] = 1000 * referenceSeconds / static_cast<double>(state.iterations());
-        state.counters["cost_ratio"] = measuredSeconds / referenceSeconds;
+        state.counters["reference_ms"] = 1000 * referenceTotal.seconds / static_cast<double>(state.iterations());
+        state.counters["cost_ratio"] = measuredTotal.threadSeconds / referenceTotal.threadSeconds;
     }
 
 private:
-    double MeanFrameSeconds(const Setup& setup) {
+    FrameCost MeanFrameCost(const Setup& setup) {
         CurrentDevice().display.shadows = setup.shadows;
         for (int frame = 0; frame < SettlingFrames; ++frame) {
             DrawFrame(setup.movers);
         }
         const Clock::time_point start = Clock::now();
+        const double threadStart = ThreadSeconds();
         for (int frame = 0; frame < TimedFrames; ++frame) {
             DrawFrame(setup.movers);
         }
-        return std::chrono::duration<double>(Clock::now() - start).count() / TimedFrames;
+        return {.seconds = std::chrono::duration<double>(Clock::now() - start).count() / TimedFrames,
+                .threadSeconds = (ThreadSeconds() - threadStart) / TimedFrames};
     }
 
     void DrawFrame(const std::vector<Ref<Transform>>& movers) {
