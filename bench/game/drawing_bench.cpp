@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 
 #include "engine/math/quaternion.h"
 #include "engine/render/graphics.h"
@@ -43,9 +44,11 @@ std::vector<Vector3> Viewpoints() {
 class Sightseeing {
 public:
     explicit Sightseeing(Quality quality) {
-        Game::Instance().Settings()->SetGraphics(quality);
+        SetQuality(quality);
         StartOffscreenGraphics({.drawsEveryFrame = true});
     }
+
+    void SetQuality(Quality quality) { Game::Instance().Settings()->SetGraphics(quality); }
 
     /// The mean seconds of a whole frame, with the player running in circles from that point.
     double FrameSecondsAt(Vector3 point, int frameCount) {
@@ -91,8 +94,10 @@ void Measure(Sightseeing& tour, std::vector<Sight>& sights, int frameCount) {
 
 /// A quick look at every view picks the finalists, and the slowest of those is the busiest view. Its result is the
 /// mean of rounds timed after the choice: among views that cost about the same, the slowest tends to be the one that
-/// the machine happened to slow down most while it was timed, so the time that chose it says too much.
-void BusiestView(benchmark::State& state, Quality quality) {
+/// the machine happened to slow down most while it was timed, so the time that chose it says too much. With a
+/// reference quality, each of those rounds is followed by one of the same view at that quality, and the cost ratio
+/// holds the two against each other on the same machine at the same moment.
+void BusiestView(benchmark::State& state, Quality quality, std::optional<Quality> reference) {
     Sightseeing tour(quality);
     std::vector<Sight> sights;
     for (const Vector3& point : Viewpoints()) {
@@ -109,11 +114,21 @@ void BusiestView(benchmark::State& state, Quality quality) {
     for ([[maybe_unused]] const auto round : state) {
         Measure(tour, sights, MeasuredFrames);
         double recounted = 0;
+        double referenced = 0;
         for (int recount = 0; recount < RecountRounds; ++recount) {
             recounted += tour.FrameSecondsAt(sights.front().point, MeasuredFrames);
+            if (reference) {
+                tour.SetQuality(*reference);
+                referenced += tour.FrameSecondsAt(sights.front().point, MeasuredFrames);
+                tour.SetQuality(quality);
+            }
         }
         state.SetIterationTime(recounted / RecountRounds);
         state.counters["choosing_ms"] = 1000 * sights.front().frameSeconds;
+        if (reference) {
+            state.counters["reference_ms"] = 1000 * referenced / RecountRounds;
+            state.counters["cost_ratio"] = recounted / referenced;
+        }
     }
     const Vector3 point = sights.front().point;
     state.SetLabel(fmt::format("at ({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z));
@@ -123,8 +138,8 @@ void BusiestView(benchmark::State& state, Quality quality) {
 void AsOneFrame(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(BusiestView, Normal, Quality::Normal)->Apply(AsOneFrame);
-BENCHMARK_CAPTURE(BusiestView, Eco, Quality::Eco)->Apply(AsOneFrame);
+BENCHMARK_CAPTURE(BusiestView, Normal, Quality::Normal, std::nullopt)->Apply(AsOneFrame);
+BENCHMARK_CAPTURE(BusiestView, Eco, Quality::Eco, Quality::Normal)->Apply(AsOneFrame);
 
 }  // namespace
 }  // namespace switchback
