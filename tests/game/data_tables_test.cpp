@@ -79,6 +79,7 @@ TEST_F(DataTablesTest, CountsStayBetweenZeroAndTheLargestInt) {
     EXPECT_EQ(table.Add(ann, -3), 0);
     EXPECT_EQ(table.Add(ann, 4), 4);
     EXPECT_EQ(table.Add(ann, Most), Most - 4);
+    EXPECT_EQ(table.Add(ann, 1), 0);
     EXPECT_EQ(table.Add(bob, 7), 7);
     EXPECT_EQ(table.TotalDataCount(), Most);
 
@@ -147,7 +148,7 @@ TEST_F(DataTablesTest, SavedRowsOfNothingStayAndNegativeOnesAreDroppedWithAWarni
 
 TEST_F(DataTablesTest, AnEnumerationEndsAtAChangeAndLeavesTheTableUsable) {
     DataCountTable<HikerData> table;
-    table.Add(ann, 1);
+    table.Add(ann, std::numeric_limits<int>::max());
     const auto during = [&](auto action) {
         return [&table, action] {
             for ([[maybe_unused]] const IDataCount<HikerData>& row : table) {
@@ -160,6 +161,8 @@ TEST_F(DataTablesTest, AnEnumerationEndsAtAChangeAndLeavesTheTableUsable) {
     EXPECT_THAT(during([&] { table.GetEnumerator(); }), fails("Enumerator is already running."));
     EXPECT_THAT(during([&] { table.Add(bob, 1); }), fails("DataTable changed during enumeration."));
     EXPECT_NO_THROW(during([&] { table.Add(bob, 0); })());
+    // Nothing fits into a full row, so nothing changes.
+    EXPECT_NO_THROW(during([&] { table.Add(ann, 1); })());
 }
 
 TEST_F(DataTablesTest, InAListOfPairsTheFirstEntryOfAnAssetCounts) {

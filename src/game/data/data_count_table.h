@@ -23,7 +23,8 @@ public:
 
 /// Saved counts per asset, such as the items that a character holds. Counts and their total stop at the largest int.
 /// Like the other tables it resolves its ids at first use. Saved rows whose count is negative are dropped as they are
-/// read; a saved row of 0 stays until it is removed or cleared. Any change ends a running enumeration.
+/// read; a saved row of 0 stays until the table is cleared, or until something is added to it and removed again. Any
+/// change ends a running enumeration.
 template <class TData>
 class DataCountTable : public IDataCountTable<TData> {
 public:
@@ -79,18 +80,23 @@ public:
         return row ? row->Count() : 0;
     }
 
-    /// Returns how many were added: none for a count below 1.
+    /// Returns how many were added: none for a count below 1, nor to a row that is full.
     int Add(const Ref<TData>& data, int count) {
         CheckInitialization();
         if (count < 1) {
             return 0;
         }
         RowPointer row = _dictionary.Find(data);
+        const int held = row ? row->Count() : 0;
+        const int added = std::min(count, SaturatingSubtract(std::numeric_limits<int>::max(), held));
+        // A full row changes nothing, so a running enumeration goes on.
+        if (added < 1) {
+            return 0;
+        }
         if (!row) {
             row = AppendRow(data);
         }
-        const int added = std::min(count, SaturatingSubtract(std::numeric_limits<int>::max(), row->Count()));
-        Recount(*row, row->Count() + added);
+        Recount(*row, held + added);
         return added;
     }
 
