@@ -134,14 +134,11 @@ TEST_F(DataTablesTest, SavedRowsOfNothingStayAndNegativeOnesAreDroppedWithAWarni
         table.Clear();
         EXPECT_EQ(table.Count(), 0) << saved;
 
-        // Beside a second row of the same asset, only a dropped row spares the table the error of two rows.
-        DataCountTable<HikerData> twice;
-        load(twice, saved, 2);
-        if (stays) {
-            EXPECT_THROW(twice.Count(), ArgumentError);
-        } else {
-            EXPECT_EQ(twice.GetDataCount(ann), 2) << saved;
-            EXPECT_EQ(twice.TotalDataCount(), 5) << saved;
+        // Two rows of one asset are the error of two rows whatever they hold, also when both are damaged.
+        for (const int second : {2, saved}) {
+            DataCountTable<HikerData> twice;
+            load(twice, saved, second);
+            EXPECT_THROW(twice.Count(), ArgumentError) << saved << ", " << second;
         }
     }
 }

@@ -22,9 +22,9 @@ public:
 };
 
 /// Saved counts per asset, such as the items that a character holds. Counts and their total stop at the largest int.
-/// Like the other tables it resolves its ids at first use. Saved rows whose count is negative are dropped as they are
-/// read; a saved row of 0 stays until the table is cleared, or until something is added to it and removed again. Any
-/// change ends a running enumeration.
+/// Like the other tables it resolves its ids at first use. A saved row whose count is negative is dropped as it is
+/// read, unless its asset has another row, which the first use reports as an error. A saved row of 0 stays until the
+/// table is cleared, or until something is added to it and removed again. Any change ends a running enumeration.
 template <class TData>
 class DataCountTable : public IDataCountTable<TData> {
 public:
@@ -154,15 +154,23 @@ private:
 
     /// A negative count can only be damage, and would mint what a removal takes. It needs no look-up, so it goes as
     /// soon as it is read, and the next save no longer holds it even when the table is not used before. A row of 0
-    /// mints nothing: it stays.
+    /// mints nothing: it stays. So does a negative row beside another row of its asset, since two rows of one asset
+    /// are an error whatever they hold, and the look-up raises it.
     void DropNegativeRows() {
-        detail::SiftRows(_slots, [](const RowPointer& row) {
-            if (!row || row->Count() >= 0) {
+        detail::SiftRows(_slots, [this](const RowPointer& row) {
+            if (!row || row->Count() >= 0 || HasOtherRowOf(*row)) {
                 return true;
             }
             detail::LogNegativeCountRow(
                 "DataCountTable", "'" + row->DataId() + "' of type '" + TypeName(typeid(TData)) + "'", row->Count());
             return false;
+        });
+    }
+
+    /// By id, which names one asset at most.
+    bool HasOtherRowOf(const DataCount& row) const {
+        return std::ranges::any_of(_slots, [&row](const RowPointer& other) {
+            return other && other.get() != &row && other->DataId() == row.DataId();
         });
     }
 
