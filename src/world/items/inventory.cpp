@@ -24,6 +24,17 @@ void PlayCollectingSound(IInventory::AudioClips clips) {
     emitter.Cooldown = UsualCooldown;
 }
 
+/// A count that is full takes only part of an item, or none of it: the rest lies where the item arrived, to be picked
+/// up.
+void LeaveWhatWasNotCounted(ItemObject& item, int rest) {
+    if (rest <= 0) {
+        item.Unspawn();
+        return;
+    }
+    item.SetValue(rest);
+    item.SetIsPickable(true);
+}
+
 }  // namespace
 
 /// What happens when an item reaches the collector.
@@ -34,7 +45,8 @@ struct InventoryBase::Arrival {
 };
 
 bool IInventory::WouldTake(const ItemObject& item) const {
-    return CanCollect(*item.Data());
+    const ItemData& data = *item.Data();
+    return CanCollect(data) && item.Value() <= std::numeric_limits<int>::max() - Items().GetDataCount(item.Data());
 }
 
 const IDataCountTable<ItemData>& InventoryBase::Items() const {
@@ -95,12 +107,13 @@ Routine InventoryBase::Collect(Ref<InventoryBase> inventory, SpawnedItem item, A
     const Ref<Transform> collectPoint = inventory->_provider->CollectTransform();
     item->SetIsPickable(false);
     item->LeaveContainer();
-    co_await UnspawnAfter(
-        item->JumpTo(collectPoint, {}, Random::Rotation(), AnimationUtils::DefaultJumpHeight, collectPoint->Owner()),
-        item);
+    co_await item->JumpTo(collectPoint, {}, Random::Rotation(), AnimationUtils::DefaultJumpHeight,
+                          collectPoint->Owner());
 
-    if (arrival.isCounted && inventory && inventory->_provider) {
-        inventory->AddItems(*data, value, arrival.force);
+    const bool isCounted = arrival.isCounted && inventory && inventory->_provider;
+    const int counted = isCounted ? inventory->AddItems(*data, value, arrival.force) : value;
+    if (item) {
+        LeaveWhatWasNotCounted(*item, value - counted);
     }
     if (arrival.sound) {
         PlayCollectingSound(*arrival.sound);

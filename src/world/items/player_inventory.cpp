@@ -85,14 +85,14 @@ bool PlayerInventory::WouldTake(const ItemObject& item) const {
     if (IsPileable(data)) {
         return CanCollect(data) && dynamic_cast<const PileableItemData*>(&data);
     }
-    return CounterOf(data).IsAlive() && HasRoomFor(item.Data(), item.Value());
+    return CounterOf(data).IsAlive() && item.Value() <= RoomFor(item.Data());
 }
 
 int PlayerInventory::AddItems(ItemData& itemData, int count, bool force) {
     if (count < 1) {
         return 0;
     }
-    const int added = Inventory::AddItems(itemData, count, force);
+    const int added = Inventory::AddItems(itemData, std::min(count, RoomFor(itemData)), force);
     if (added > 0) {
         ItemsCollected().Raise(itemData, added);
     }
@@ -107,7 +107,7 @@ RoutineHandle PlayerInventory::AddItemObject(ItemObject& itemObject, bool /*forc
         return AddPileableItemObject(itemObject);
     }
     const Ref<UICurrency> counter = CounterOf(data);
-    return counter && HasRoomFor(itemObject.Data(), itemObject.Value())
+    return counter && itemObject.Value() <= RoomFor(itemObject.Data())
                ? Routines::Start(AddToHUDAnimation(itemObject, counter))
                : RoutineHandle();
 }
@@ -159,13 +159,10 @@ ItemPile& PlayerInventory::CarriedPile() const {
     return *Owner().ControlledCharacter()->GetCarryCharacter().GetItemPile();
 }
 
-// A full count leaves the item where it is, rather than swallowing what it cannot count.
-bool PlayerInventory::HasRoomFor(const Ref<ItemData>& data, int value) const {
-    std::int64_t coming = value;
-    for (const Flight& flight : _flights) {
-        coming += flight.data == data ? flight.value : 0;
-    }
-    return coming <= std::numeric_limits<int>::max() - _items->GetDataCount(data);
+// A full count leaves the item where it is, rather than swallowing what it cannot count. What flies is kept room for,
+// so that it always fits when it lands, whatever was added meanwhile.
+int PlayerInventory::RoomFor(const Ref<ItemData>& data) const {
+    return std::max(std::numeric_limits<int>::max() - _items->GetDataCount(data) - CountInFlight(*data), 0);
 }
 
 void PlayerInventory::RefreshCounter(ItemData& data) const {
@@ -193,6 +190,7 @@ Routine PlayerInventory::AddToHUDAnimation(SpawnedItem item, Ref<UICurrency> cou
     } catch (const std::exception& error) {
         LogException(error);
     }
+    // The room that it kept is freed, so the whole of it is counted.
     _flights.erase(flight);
     AddItems(*load.data, load.value, false);
 }

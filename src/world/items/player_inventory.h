@@ -34,6 +34,7 @@ public:
     /// full together with all that is on its way there.
     bool WouldTake(const ItemObject& item) const override;
 
+    /// Adds no more than fits beside what is on its way to the count.
     int AddItems(ItemData& itemData, int count, bool force = false) override;
     RoutineHandle AddItemObject(ItemObject& itemObject, bool force = false) override;
     /// The clips are not played.
@@ -56,7 +57,8 @@ private:
     };
 
     ItemPile& CarriedPile() const;
-    bool HasRoomFor(const Ref<ItemData>& data, int value) const;
+    /// How much more the count can take beside what is on its way to it.
+    int RoomFor(const Ref<ItemData>& data) const;
     void RefreshCounter(ItemData& data) const;
 
     RoutineHandle AddPileableItemObject(ItemObject& itemObject);

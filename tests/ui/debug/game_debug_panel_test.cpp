@@ -5,6 +5,7 @@
 #include "presentation/screen/camera_post_process.h"
 #include "services/ads/ads.h"
 #include "support/faulty_file_system.h"
+#include "support/game_items.h"
 #include "ui/debug/debug_fixture.h"
 
 namespace switchback {
@@ -75,6 +76,20 @@ TEST_F(GameDebugPanelTest, CheatsChangeTheGame) {
         EXPECT_EQ(GameCamera::Instance().UsesWorldCurvature(), wasCurved != isSwitched);
         EXPECT_EQ(GameCamera::Instance().PostProcess()->Enabled(), isSwitched);
     }
+}
+
+TEST_F(GameDebugPanelTest, AGiftWhileACoinFliesGivesOnlyWhatLeavesRoomForTheCoin) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    GiveMoney(Most - 500 - Money());
+    DropItem("Money", PlayerPosition(), 5);
+    const auto inFlight = [] { return Player().Inventory().CountInFlight(ItemKind("Money")); };
+    ASSERT_TRUE(RunUntil([&] { return inFlight() > 0; }, 1));
+
+    Press("AddItems");
+    ASSERT_EQ(inFlight(), 5);
+    EXPECT_EQ(Money(), Most - 5);
+    ASSERT_TRUE(RunUntil([&] { return inFlight() == 0; }, 2));
+    EXPECT_EQ(Money(), Most);
 }
 
 TEST_F(GameDebugPanelTest, ServiceButtonsReachTheirServices) {

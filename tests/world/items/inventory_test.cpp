@@ -98,6 +98,22 @@ TEST_F(InventoryTest, WhatHasNoCounterStaysWhereItIs) {
     EXPECT_FALSE(Player().Inventory().AddItemObject(*gem, true));
 }
 
+TEST_F(InventoryTest, AnOrdinaryCollectorLeavesWhatItsCountCannotTakeWhereTheItemArrives) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const auto magpie = Make<Magpie>();
+    magpie->GetTransform().SetPosition({5, 0, 0});
+    magpie->Inventory().AddItems(ItemKind("Gem"), Most - 1);
+    const SpawnedItem gem = *SpawnItem(ItemKind("Gem"), {0, 0, 0}, 3);
+    magpie->Inventory().AddItemObject(*gem);
+    RunFor(1.0f);
+    EXPECT_EQ(magpie->Inventory().Items().GetDataCount(ItemKind("Gem")), Most);
+    ASSERT_TRUE(gem);
+    EXPECT_EQ(gem->Value(), 2);
+    EXPECT_TRUE(gem->IsPickable());
+    EXPECT_TRUE(Approximately(gem->GetTransform().Position(), Vector3(5, 0, 0)));
+    EXPECT_FALSE(magpie->Inventory().WouldTake(*gem));
+}
+
 TEST_F(InventoryTest, AnOrdinaryCollectorCountsOnArrivalUnlessItIsGone) {
     const auto stayer = Make<Magpie>();
     const auto leaver = Make<Magpie>();
