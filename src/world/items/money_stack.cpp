@@ -20,6 +20,11 @@ void MoneyStack::LoadProfile(std::shared_ptr<MoneyGameProfile> profile) {
     // Worth nothing: any coins that it still shows are shared out at 0.
     MendSavedAmount(profile->TotalValue, "TotalValue", Owner().Path());
     ItemStack::LoadProfile(profile);
+    // The total is the worth of the coins in the stack and nothing else, so a total without a coin is damage. No coin
+    // could hand it out, and kept, it would go to the coins that the stack holds at the next load.
+    if (IsEmpty()) {
+        MendSavedAmountAbove(profile->TotalValue, 0, "TotalValue", Owner().Path());
+    }
     _moneyProfile = std::move(profile);
     SetTotalValue(TotalValue());
 

@@ -6,7 +6,10 @@
 namespace switchback {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class ItemStackTest : public GameTest {
 protected:
@@ -107,6 +110,28 @@ TEST_F(ItemStackTest, LoadingDropsWhatItCannotRebuildAndSharesTheTotalOverTheRes
 
     Stack().Add(ItemKind("Gem"), 1);
     EXPECT_THAT(record->Values, ElementsAre(1, 2, 1, 0, 0, 1));
+}
+
+// The total is shared out over the coins, so play never saves one that no coin holds.
+TEST_F(ItemStackTest, ATotalWithoutACoinToHoldItIsDamageAndReadAsNothing) {
+    const char* const coinless[] = {R"("ItemDataIDs": [], "Values": [])",
+                                    R"("ItemDataIDs": ["ITEM.Money"], "Values": [0, 0])",
+                                    R"("ItemDataIDs": ["ITEM.Gone"], "Values": [1, 1])"};
+    for (const char* slots : coinless) {
+        const std::size_t linesBefore = LogLines().size();
+        const auto record = Load(fmt::format(R"({{{}, "TotalValue": 50}})", slots));
+        EXPECT_EQ(record->TotalValue, 0) << slots;
+        EXPECT_THAT(std::span(LogLines()).subspan(linesBefore),
+                    Contains(AllOf(HasSubstr("The save holds TotalValue 50 for '"),
+                                   HasSubstr("which cannot be above 0; it is read as 0."))))
+            << slots;
+        AddCoins({3});
+        EXPECT_EQ(record->TotalValue, 3) << slots;
+    }
+
+    const auto record = Load(R"({"ItemDataIDs": ["ITEM.Money"], "Values": [0, 1], "TotalValue": 50})");
+    EXPECT_EQ(record->TotalValue, 50);
+    EXPECT_THAT(CoinValues(), ElementsAre(0, 50, 0, 0, 0, 0));
 }
 
 TEST_F(ItemStackTest, TheRecordOutlastsHidingAndTearingDown) {
