@@ -17,6 +17,9 @@
 namespace switchback {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 using Tile = TerraformableInteractable;
 
 constexpr Vector3 Outside{0, 0, -10};
@@ -247,20 +250,38 @@ TEST_F(EconomyTest, EachRankWaitsForItsExperienceLevel) {
     EXPECT_FALSE(zone->TryShowUpgradeZone());
 }
 
-// The coin that completes a price buys the rank, so a save never holds as much as the price towards it.
+// The coin that completes a price buys the rank, so a save never holds as much as the price towards it, nor anything
+// paid at the last rank, which has no price.
 TEST_F(EconomyTest, AsMuchPaidTowardsARankAsItCostsIsReadAsNothingPaid) {
     Start();
     const Ref<UpgradeInteractable> zone = InLevel<UpgradeInteractable>();
-    const std::pair<int, int> cases[] = {{19, 19}, {20, 0}, {std::numeric_limits<int>::max(), 0}};
-    for (const auto& [saved, read] : cases) {
+    constexpr int TopRank = 2;
+    const struct {
+        int rank;
+        int saved;
+        int read;
+        int price;
+    } cases[] = {{0, 19, 19, 20}, {0, 20, 0, 20}, {0, std::numeric_limits<int>::max(), 0, 20}, {TopRank, 5, 0, 0}};
+    for (const auto& [rank, saved, read, price] : cases) {
+        const std::size_t linesBefore = LogLines().size();
         zone->LoadProfile(
-            std::make_shared<UpgradeInteractable::GameProfile>(UpgradeInteractable::GameProfile{0, saved}));
-        EXPECT_EQ(zone->MoneySpent(), read) << saved;
+            std::make_shared<UpgradeInteractable::GameProfile>(UpgradeInteractable::GameProfile{rank, saved}));
+        EXPECT_EQ(zone->MoneySpent(), read) << rank << ", " << saved;
+        const auto warning =
+            HasSubstr(fmt::format("The save holds MoneySpent {} for '{}', which cannot be above {}; it is "
+                                  "read as 0.",
+                                  saved, zone->Owner().Path(), std::max(price - 1, 0)));
+        if (read == saved) {
+            EXPECT_THAT(std::span(LogLines()).subspan(linesBefore), Not(Contains(warning))) << saved;
+        } else {
+            EXPECT_THAT(std::span(LogLines()).subspan(linesBefore), Contains(warning)) << rank << ", " << saved;
+        }
+
         GiveMoney(100);
         const int before = Money();
         StandOn(*zone, 3);
-        EXPECT_EQ(zone->Rank(), 1) << saved;
-        EXPECT_EQ(before - Money(), 20 - read) << saved;
+        EXPECT_EQ(zone->Rank(), std::min(rank + 1, TopRank)) << rank << ", " << saved;
+        EXPECT_EQ(before - Money(), price - read) << rank << ", " << saved;
     }
 }
 
