@@ -17,6 +17,7 @@ namespace switchback {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
@@ -283,7 +284,14 @@ TEST_F(PlaythroughTest, ASaveWithEveryCountAndAmountAtTheTopLosesNoMoneyToCounts
     EXPECT_EQ(report.errors, 0);
     EXPECT_GT(report.moneyMinted, 0);
     EXPECT_EQ(report.moneyUnaccounted, 0);
-    EXPECT_LE(report.wallet, Most);
+    // A stack's only coin holds the whole of its total, far more than the wallet has room for, so it stays in its
+    // stack.
+    const Json saved = ReadSave(KeepOnlyTheNewestSave());
+    std::vector<std::int64_t> totals;
+    for (const Json& stack : saved.at("NormalLevels").at("_rows").at(0).at("MoneyStacks")) {
+        totals.push_back(stack["TotalValue"]);
+    }
+    EXPECT_THAT(totals, Contains(Most));
 }
 
 TEST_F(PlaythroughTest, ASaveWithEveryCountAndAmountAtTheBottomIsSoundAgainInTheNextSave) {
