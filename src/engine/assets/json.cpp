@@ -159,7 +159,8 @@ JsonValue ParseJson(std::string_view text, std::string_view origin, JsonOverflow
         if (Parse(blanked, lenient)) {
             return std::move(lenient.result);
         }
-        builder.complaint = lenient.complaint;
+        // What it quotes of the text is what was read with each number beyond range put as 0.
+        builder.complaint = lenient.complaint + ", with each number beyond range read as 0";
     }
     throw ContentError(fmt::format("{}: {}", origin, builder.complaint));
 }
