@@ -77,7 +77,7 @@ std::vector<Ref<Transform>> TransformsOf(const std::vector<Ref<SceneObject>>& ob
     return transforms;
 }
 
-/// Which components set which parts of which transform. Each part of a transform should have one: a second one
+/// Which components set which aspects of which transform. Each aspect of a transform should have one: a second one
 /// overwrites what the first has set, as a grow-back to scale 1 undoes a prop's own size.
 class TransformSetters {
 public:
@@ -126,7 +126,7 @@ public:
         });
         setters.Each<Tent>(Scale, [](Tent& tent) { return TransformsOf({FieldOf<Ref<SceneObject>>(tent, "_model")}); });
         setters.Each<Elevator>(Position, [](Elevator& elevator) {
-            const Ref<PlatformGround> platform = elevator.Owner().FindInChildren<PlatformGround>();
+            const Ref<PlatformGround> platform = elevator.Owner().FindInChildren<PlatformGround>(Inactive::Include);
             return std::vector{platform ? Ref<Transform>(platform->GetTransform()) : Ref<Transform>()};
         });
         setters.Each<AidArrow>(Position, [](AidArrow& arrows) {
@@ -150,7 +150,7 @@ public:
 
     std::size_t Count() const { return _count; }
 
-    /// A line for each part of a transform that more than one component sets.
+    /// A line for each aspect of a transform that more than one component sets.
     std::vector<std::string> Clashes() const {
         std::vector<std::string> clashes;
         for (const auto& [_, setters] : _byTransform) {
@@ -207,7 +207,7 @@ protected:
     }
 };
 
-TEST_F(TransformSettersTest, NoTwoComponentsSetTheSamePartOfOneTransform) {
+TEST_F(TransformSettersTest, NoTwoComponentsSetTheSameAspectOfOneTransform) {
     const TransformSetters setters = TransformSetters::OfScene();
     EXPECT_GT(setters.Count(), 100u);
     EXPECT_THAT(setters.Clashes(), testing::IsEmpty());

@@ -159,7 +159,7 @@ JsonValue ParseJson(std::string_view text, std::string_view origin, JsonOverflow
         if (Parse(blanked, lenient)) {
             return std::move(lenient.result);
         }
-        // What it quotes of the text is what was read with each number beyond range put as 0.
+        // The second reading saw each number beyond range put as 0, and what it quotes of the text is that.
         builder.complaint = lenient.complaint + ", with each number beyond range read as 0";
     }
     throw ContentError(fmt::format("{}: {}", origin, builder.complaint));
